@@ -1,0 +1,118 @@
+#include "platform/Cp932.h"
+
+#include <cerrno>
+#include <iconv.h>
+#include <stdexcept>
+
+namespace platform {
+namespace {
+
+// One iconv conversion descriptor, closed on every path.
+class Converter {
+public:
+    Converter(const char* to, const char* from) : cd_(iconv_open(to, from))
+    {
+        if (cd_ == reinterpret_cast<iconv_t>(-1))
+            throw std::runtime_error(std::string("iconv cannot convert ") + from + " to " + to);
+    }
+    ~Converter() { iconv_close(cd_); }
+    Converter(const Converter&) = delete;
+    Converter& operator=(const Converter&) = delete;
+
+    // Converts all of in; an input unit that cannot be converted is replaced by
+    // `replacement` and skipped by `skip` bytes.
+    std::string Run(const char* in, size_t len, std::string_view replacement, size_t skip)
+    {
+        std::string out;
+        out.reserve(len * 2 + 4);
+        char buf[4096];
+        char* src = const_cast<char*>(in);
+        size_t left = len;
+        while (left > 0) {
+            char* dst = buf;
+            size_t room = sizeof buf;
+            size_t rc = iconv(cd_, &src, &left, &dst, &room);
+            out.append(buf, dst - buf);
+            if (rc != static_cast<size_t>(-1))
+                continue;
+            if (errno == E2BIG)
+                continue;
+            // EILSEQ or EINVAL (cut-off sequence): replace one unit and go on.
+            out.append(replacement);
+            size_t n = std::min(skip, left);
+            src += n;
+            left -= n;
+            iconv(cd_, nullptr, nullptr, nullptr, nullptr);
+        }
+        return out;
+    }
+
+private:
+    iconv_t cd_;
+};
+
+// Length in bytes of the UTF-8 sequence that starts with byte b (1 for a stray byte).
+size_t Utf8SequenceLength(unsigned char b)
+{
+    if (b >= 0xF0) return 4;
+    if (b >= 0xE0) return 3;
+    if (b >= 0xC0) return 2;
+    return 1;
+}
+
+} // namespace
+
+std::string Cp932ToUtf8(std::string_view cp932)
+{
+    thread_local Converter conv("UTF-8", "CP932");
+    return conv.Run(cp932.data(), cp932.size(), "\xEF\xBF\xBD", 1);
+}
+
+std::string Utf8ToCp932(std::string_view utf8)
+{
+    thread_local Converter conv("CP932", "UTF-8");
+    std::string out;
+    // iconv skips whole characters only when it is told how long they are, so
+    // the text goes through one character at a time where a conversion fails.
+    size_t pos = 0;
+    while (pos < utf8.size()) {
+        size_t n = std::min(Utf8SequenceLength(static_cast<unsigned char>(utf8[pos])), utf8.size() - pos);
+        size_t run = pos;
+        // Pass the longest prefix that is plain ASCII at once; others one by one.
+        while (run < utf8.size() && static_cast<unsigned char>(utf8[run]) < 0x80)
+            ++run;
+        if (run > pos) {
+            out.append(utf8.substr(pos, run - pos));
+            pos = run;
+            continue;
+        }
+        out += conv.Run(utf8.data() + pos, n, "?", n);
+        pos += n;
+    }
+    return out;
+}
+
+std::string Utf16ToCp932(std::u16string_view utf16)
+{
+    thread_local Converter conv("CP932", "UTF-16LE");
+    std::string out;
+    size_t i = 0;
+    while (i < utf16.size()) {
+        char16_t c = utf16[i];
+        size_t n = (c >= 0xD800 && c <= 0xDBFF && i + 1 < utf16.size()) ? 2 : 1;
+        if (c < 0x80) {
+            out += static_cast<char>(c);
+        } else {
+            char bytes[4];
+            for (size_t k = 0; k < n; ++k) {
+                bytes[2 * k] = static_cast<char>(utf16[i + k] & 0xFF);
+                bytes[2 * k + 1] = static_cast<char>(utf16[i + k] >> 8);
+            }
+            out += conv.Run(bytes, 2 * n, "?", 2 * n);
+        }
+        i += n;
+    }
+    return out;
+}
+
+} // namespace platform
