@@ -15,12 +15,12 @@ int32_t PaperNo = 1;
 int32_t LayMode = 0;
 double StartX = 0, StartY = 0;
 double EndX = 0, EndY = 0;
-TZovPoint TransFrom;
-TZovPoint TransTo;
-std::array<TZovPoint, 4> TransHandles{};
+TDPoint TransFrom;
+TDPoint TransTo;
+std::array<TDPoint, 4> TransHandles{};
 
 int32_t CurView = 0;
-TZovRect CurViewRect;
+TDRect CurViewRect;
 
 using platform::TByteFile;
 

@@ -3,6 +3,7 @@
 // construction lines and shown flags), its layout file (".zov"), and the plain
 // globals that the editor's mouse tools and the renderer share.
 // Names are CP932 byte strings; paths are local (UTF-8, "/").
+#include "engine/GeomTypes.h"
 #include "engine/jwwunit.h"
 
 #include <array>
@@ -66,14 +67,6 @@ struct CLayMain {
     std::vector<bool> ViewShow;
 };
 
-// A paper point and rectangle in millimetres.
-struct TZovPoint {
-    double X = 0, Y = 0;
-};
-struct TZovRect {
-    double X1 = 0, Y1 = 0, X2 = 0, Y2 = 0;
-};
-
 // A model that the layout file cannot hold; raised before the file is touched.
 class ELayoutError : public std::runtime_error {
 public:
@@ -89,13 +82,13 @@ extern int32_t PaperNo; // 0 .. 4 = A0 .. A4
 extern int32_t LayMode;
 extern double StartX, StartY; // first click of a two-click tool
 extern double EndX, EndY;     // second click, after the horizontal/vertical lock
-extern TZovPoint TransFrom;   // start of a transform edge drag
-extern TZovPoint TransTo;     // current point, at the drop the end point, of that drag
-extern std::array<TZovPoint, 4> TransHandles; // left, bottom, right, top edge
+extern TDPoint TransFrom;   // start of a transform edge drag
+extern TDPoint TransTo;     // current point, at the drop the end point, of that drag
+extern std::array<TDPoint, 4> TransHandles; // left, bottom, right, top edge
 
 // The view being drawn (0 = base drawing) and its unshifted cut-out; the renderer's.
 extern int32_t CurView;
-extern TZovRect CurViewRect;
+extern TDRect CurViewRect;
 
 // A layout with view 0 and the empty construction line 0, all zero.
 CLayMain FreshLayout();
