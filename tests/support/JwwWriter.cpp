@@ -3,7 +3,6 @@
 #include "platform/Cp932.h"
 
 #include <QString>
-#include <algorithm>
 #include <fstream>
 #include <map>
 #include <stdexcept>
@@ -354,12 +353,7 @@ private:
     uint32_t next_ = 1; // classes and objects share one index counter
 };
 
-bool IsElement(const JwwItem& item) { return !std::holds_alternative<JwwRawBytes>(item); }
-
-uint32_t ElementCount(const std::vector<JwwItem>& items)
-{
-    return static_cast<uint32_t>(std::count_if(items.begin(), items.end(), IsElement));
-}
+uint32_t ElementCount(const std::vector<JwwItem>& items) { return static_cast<uint32_t>(items.size()); }
 
 uint32_t MemberCount(const JwwBlockDef& def) { return def.Count.value_or(ElementCount(def.Members)); }
 

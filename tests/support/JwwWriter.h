@@ -21,8 +21,8 @@ struct JwwReference {
     uint16_t Tag = 1;
 };
 
-// Bytes written as they are, where an object would stand (a bad tag, an end tag ...).
-// They do not count as an element of the list they stand in.
+// Bytes written as they are, where an object would stand (a bad tag, an end tag, an
+// object written by hand). They count as one element of the list they stand in.
 struct JwwRawBytes {
     std::string Bytes;
 };
