@@ -29,6 +29,8 @@ template <typename T> T ValueAt(const uint8_t* p)
 
 size_t TEntityReader::HeadSize() const { return version_ >= kVersion351 ? kHeadSize351 : kHeadSize; }
 
+bool TEntityReader::HasSunpouExtension() const { return version_ >= kVersion420; }
+
 CDataHead TEntityReader::ReadHead()
 {
     uint8_t b[kHeadSize351];
@@ -162,7 +164,7 @@ CDataSunpou TEntityReader::ReadSunpou()
     d.Head = ReadHead();
     d.Sen = ReadSen();
     d.Moji = ReadMoji();
-    if (version_ >= kVersion420) {
+    if (HasSunpouExtension()) {
         ReadU16(f_);
         for (int i = 0; i < 2; ++i)
             ReadSen();

@@ -2,6 +2,7 @@
 #include "engine/jwwunitRead.h"
 #include "engine/jwwunitStream.h"
 
+#include <algorithm>
 #include <string_view>
 #include <utility>
 
@@ -45,7 +46,9 @@ public:
 
     bool Read()
     {
-        TStep step = ReadElements(ReadCount(f_));
+        const uint32_t count = ReadCount(f_);
+        ReserveArrays(count);
+        TStep step = ReadElements(count);
         if (step == TStep::Next && !f_.Eof())
             step = ReadElements(ReadCount(f_));
         return step != TStep::Refused;
@@ -53,6 +56,24 @@ public:
 
 private:
     enum class TStep { Next, End, Refused };
+
+    // Room for the main list's count in each array, as far as the rest of the file
+    // can fill it: the arrays are laid out once, and a huge count costs nothing.
+    void ReserveArrays(uint64_t count)
+    {
+        Reserve(SenArr, count);
+        Reserve(EnkoArr, count);
+        Reserve(TenArr, count);
+        Reserve(MojiArr, count);
+        Reserve(SolidArr, count);
+        Reserve(BlockArr, count);
+        Reserve(SunpouArr, count);
+    }
+
+    template <typename Rec> void Reserve(std::vector<Rec>& arr, uint64_t count)
+    {
+        arr.reserve(std::min(count, f_.Remaining() / entities_.MinObjectSize<Rec>()));
+    }
 
     // Elements of a list; a definition that cut the last one short is read as well.
     TStep ReadElements(uint64_t count)

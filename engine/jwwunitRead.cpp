@@ -35,19 +35,6 @@ void EmptyDrawing()
     JwwBlockList->Clear();
 }
 
-template <typename T> void Trim(std::vector<T>& arr) { arr.shrink_to_fit(); }
-
-void TrimArrays()
-{
-    Trim(SenArr);
-    Trim(EnkoArr);
-    Trim(TenArr);
-    Trim(MojiArr);
-    Trim(SolidArr);
-    Trim(BlockArr);
-    Trim(SunpouArr);
-}
-
 template <size_t N> void Merge(const std::array<uint8_t, N>& from, std::array<uint8_t, N>& into)
 {
     for (size_t i = 0; i < N; ++i)
@@ -89,7 +76,6 @@ bool ReadDrawing(platform::TByteFile& f)
         EmptyDrawing();
         throw;
     }
-    TrimArrays();
     MergeFlags(flags);
     return true;
 }
