@@ -1,6 +1,7 @@
 #pragma once
 // The base drawing: the header of the JWW file, one array per entity kind for the
-// entities of the main list, and the tables of which layers hold lines and texts.
+// entities of the main list, the block definitions with their members, and the
+// tables of which layers hold lines and texts; and the reader that fills them.
 // Plain records in process-wide globals; strings are CP932 byte strings.
 #include "platform/ByteFile.h"
 

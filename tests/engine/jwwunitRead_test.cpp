@@ -113,8 +113,9 @@ TEST_P(CutOffTest, EveryCutIsReadWholeOrRaisesWithTheModelEmpty)
             EXPECT_EQ(e.ErrorCode(), platform::kErrEndOfFile);
             EXPECT_TRUE(ModelEmpty());
         }
-        if (!read)
+        if (!read) {
             EXPECT_TRUE(AllFlagsClear());
+        }
         EXPECT_FALSE(JwwInFile.IsOpen());
     }
     // Object boundaries: after the main count word and after each of the 7 objects,

@@ -10,6 +10,7 @@ using namespace testsupport;
 
 namespace {
 
+std::string Byte(uint8_t v) { return std::string(1, static_cast<char>(v)); }
 std::string U16(uint16_t v) { return std::string(reinterpret_cast<const char*>(&v), 2); }
 std::string U32(uint32_t v) { return std::string(reinterpret_cast<const char*>(&v), 4); }
 std::string Utf16(const std::u16string& s) { return std::string(reinterpret_cast<const char*>(s.data()), s.size() * 2); }
@@ -42,15 +43,15 @@ TEST_F(StreamTest, CountedStringForms)
         {"empty", std::string(1, '\0'), ""},
         {"length byte", "\x03" "abc", "abc"},
         {"254 bytes", "\xFE" + std::string(254, 'a'), std::string(254, 'a')},
-        {"255 bytes take the u16 form", "\xFF" + U16(255) + b255, b255},
-        {"u16 length", "\xFF" + U16(300) + b300, b300},
-        {"u32 length", "\xFF" + U16(0xFFFF) + U32(3) + "xyz", "xyz"},
+        {"255 bytes take the u16 form", Byte(0xFF) + U16(255) + b255, b255},
+        {"u16 length", Byte(0xFF) + U16(300) + b300, b300},
+        {"u32 length", Byte(0xFF) + U16(0xFFFF) + U32(3) + "xyz", "xyz"},
         {"Shift-JIS bytes", "\x04" + Cp932("日本"), Cp932("日本")},
-        {"Unicode", "\xFF" + U16(0xFFFE) + "\x02" + Utf16(u"日本"), Cp932("日本")},
-        {"Unicode, empty", "\xFF" + U16(0xFFFE) + std::string(1, '\0'), ""},
-        {"Unicode, u16 length", "\xFF" + U16(0xFFFE) + "\xFF" + U16(3) + Utf16(u"a図b"), Cp932("a図b")},
-        {"Unicode, u32 length", "\xFF" + U16(0xFFFE) + "\xFF" + U16(0xFFFF) + U32(2) + Utf16(u"ﾃｽ"), Cp932("ﾃｽ")},
-        {"Unicode without Shift-JIS form", "\xFF" + U16(0xFFFE) + "\x05" + Utf16(u"a\U0001F600한b"), "a??b"},
+        {"Unicode", Byte(0xFF) + U16(0xFFFE) + "\x02" + Utf16(u"日本"), Cp932("日本")},
+        {"Unicode, empty", Byte(0xFF) + U16(0xFFFE) + std::string(1, '\0'), ""},
+        {"Unicode, u16 length", Byte(0xFF) + U16(0xFFFE) + Byte(0xFF) + U16(3) + Utf16(u"a図b"), Cp932("a図b")},
+        {"Unicode, u32 length", Byte(0xFF) + U16(0xFFFE) + Byte(0xFF) + U16(0xFFFF) + U32(2) + Utf16(u"ﾃｽ"), Cp932("ﾃｽ")},
+        {"Unicode without Shift-JIS form", Byte(0xFF) + U16(0xFFFE) + "\x05" + Utf16(u"a\U0001F600한b"), "a??b"},
     };
     for (const StringCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -73,20 +74,20 @@ TEST_F(StreamTest, TheWriterProducesEveryForm)
             EXPECT_TRUE(f.Eof());
         }
     }
-    EXPECT_EQ(JwwCString("ab", JwwStringForm::Long), "\xFF" + U16(0xFFFF) + U32(2) + "ab");
+    EXPECT_EQ(JwwCString("ab", JwwStringForm::Long), Byte(0xFF) + U16(0xFFFF) + U32(2) + "ab");
     EXPECT_EQ(JwwCString("ab", JwwStringForm::UnicodeLong),
-        "\xFF" + U16(0xFFFE) + "\xFF" + U16(0xFFFF) + U32(2) + Utf16(u"ab"));
+        Byte(0xFF) + U16(0xFFFE) + Byte(0xFF) + U16(0xFFFF) + U32(2) + Utf16(u"ab"));
 }
 
 TEST_F(StreamTest, AStringLongerThanTheFileRaisesTheEndOfFileError)
 {
     const StringCase cases[] = {
         {"length byte", "\x05" "abc", ""},
-        {"u16 length", "\xFF" + U16(1000) + "abc", ""},
+        {"u16 length", Byte(0xFF) + U16(1000) + "abc", ""},
         {"cut-off u16 length", "\xFF\x01", ""},
-        {"huge u32 length", "\xFF" + U16(0xFFFF) + U32(0xFFFFFFFF) + "abc", ""},
-        {"Unicode, odd bytes", "\xFF" + U16(0xFFFE) + "\x02" + "abc", ""},
-        {"Unicode, huge u32 length", "\xFF" + U16(0xFFFE) + "\xFF" + U16(0xFFFF) + U32(0xFFFFFFFF) + "ab", ""},
+        {"huge u32 length", Byte(0xFF) + U16(0xFFFF) + U32(0xFFFFFFFF) + "abc", ""},
+        {"Unicode, odd bytes", Byte(0xFF) + U16(0xFFFE) + "\x02" + "abc", ""},
+        {"Unicode, huge u32 length", Byte(0xFF) + U16(0xFFFE) + Byte(0xFF) + U16(0xFFFF) + U32(0xFFFFFFFF) + "ab", ""},
     };
     for (const StringCase& c : cases) {
         SCOPED_TRACE(c.name);

@@ -21,7 +21,7 @@ void Write(const fs::path& file, const JwwDrawing& d, const JwwWriteOptions& opt
 void WriteGood(const fs::path& good)
 {
     for (uint32_t version : {230u, 300u, 351u, 420u, 600u, 700u})
-        Write(good / "versions" / (std::string("v") + std::to_string(version) + ".jww"), JwwEveryClassDrawing(version));
+        Write(good / "versions" / (std::to_string(version) + ".jww"), JwwEveryClassDrawing(version));
     Write(good / "forms" / "long-tags.jww", JwwEveryClassDrawing(600), {JwwStringForm::Plain, JwwTagForm::Long});
     Write(good / "forms" / "ff7f-tags.jww", JwwEveryClassDrawing(600), {JwwStringForm::Long, JwwTagForm::LongAlt});
     Write(good / "forms" / "unicode.jww", JwwEveryClassDrawing(700), {JwwStringForm::Unicode});
