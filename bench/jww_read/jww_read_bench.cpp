@@ -15,11 +15,7 @@ namespace {
 const std::string& LargeDrawing()
 {
     static const testsupport::TempDir dir;
-    static const std::string path = [] {
-        std::string p = dir.File("large.jww");
-        testsupport::WriteJww(p, testsupport::JwwMixedDrawing(1000000));
-        return p;
-    }();
+    static const std::string path = dir.Write("large.jww", testsupport::JwwMixedBytes(1000000));
     return path;
 }
 

@@ -54,20 +54,23 @@ JwwDrawing JwwEveryClassDrawing(uint32_t version)
     return d;
 }
 
-JwwDrawing JwwMixedDrawing(size_t count, uint32_t version)
+std::string JwwMixedBytes(size_t count, uint32_t version)
 {
-    JwwDrawing d = JwwDrawingOf({}, version);
-    d.Main.reserve(count);
+    std::string bytes;
+    JwwStreamWriter writer(bytes, JwwHead(version));
     const std::string font = platform::Utf8ToCp932("ＭＳ ゴシック");
+    writer.Count(static_cast<uint32_t>(count));
     for (size_t i = 0; i < count; ++i) {
         const double x = static_cast<double>(i % 1000);
         const double y = static_cast<double>(i / 1000);
         const CDataHead head = JwwEntityHead(1 + i % 9, i % 16, (i / 16) % 16, 1 + i % 9);
-        d.Main.push_back(MixedEntity(i % 100, x, y, head, font));
+        writer.Item(MixedEntity(i % 100, x, y, head, font));
     }
-    for (uint32_t no = 0; no < 10; ++no)
-        d.Blocks.push_back(JwwBlock(no, std::string("block") + std::to_string(no), EveryClass(no, 0, 0)));
-    return d;
+    const uint32_t kBlocks = 10;
+    writer.Count(kBlocks);
+    for (uint32_t no = 0; no < kBlocks; ++no)
+        writer.Definition(JwwBlock(no, std::string("block") + std::to_string(no), EveryClass(no, 0, 0)));
+    return bytes;
 }
 
 } // namespace testsupport

@@ -9,8 +9,9 @@ namespace testsupport {
 // one placing the other.
 JwwDrawing JwwEveryClassDrawing(uint32_t version);
 
-// About count entities in the mix of a real drawing (mostly lines, then points,
-// arcs, texts, solids, references and dimensions) and a few definitions.
-JwwDrawing JwwMixedDrawing(size_t count, uint32_t version = 700);
+// The bytes of a drawing of count entities in the mix of a real drawing (mostly
+// lines, then points, arcs, texts, solids, references and dimensions) and ten
+// definitions; written piece by piece, so that millions of entities take little memory.
+std::string JwwMixedBytes(size_t count, uint32_t version = 700);
 
 } // namespace testsupport

@@ -185,7 +185,12 @@ public:
     void Items(const std::vector<JwwItem>& items)
     {
         for (const JwwItem& item : items)
-            std::visit([this](const auto& v) { Item(v); }, item);
+            Any(item);
+    }
+
+    void Any(const JwwItem& item)
+    {
+        std::visit([this](const auto& v) { Item(v); }, item);
     }
 
     void Definition(const JwwBlockDef& def, uint32_t count)
@@ -398,18 +403,37 @@ std::string JwwCString(const std::string& cp932, JwwStringForm form)
     return s;
 }
 
+struct JwwStreamWriter::TImpl {
+    TImpl(std::string& s, uint32_t version, const JwwWriteOptions& options) : out(s), stream(out, version, options) {}
+    TOut out;
+    TStreamWriter stream;
+};
+
+JwwStreamWriter::JwwStreamWriter(std::string& out, const JWWHead& header, const JwwWriteOptions& options)
+    : impl_(std::make_unique<TImpl>(out, header.Version, options))
+{
+    THeadWriter(impl_->out, options.Strings).Write(header);
+}
+
+JwwStreamWriter::~JwwStreamWriter() = default;
+
+void JwwStreamWriter::Count(uint32_t n) { impl_->out.Count(n); }
+
+void JwwStreamWriter::Item(const JwwItem& item) { impl_->stream.Any(item); }
+
+void JwwStreamWriter::Definition(const JwwBlockDef& def) { impl_->stream.Definition(def, MemberCount(def)); }
+
 std::string JwwBytes(const JwwDrawing& drawing, const JwwWriteOptions& options)
 {
     std::string s;
-    TOut out(s);
-    THeadWriter(out, options.Strings).Write(drawing.Header);
-    TStreamWriter stream(out, drawing.Header.Version, options);
-    out.Count(drawing.MainCount.value_or(ElementCount(drawing.Main)));
-    stream.Items(drawing.Main);
-    out.Count(drawing.BlockCount.value_or(DefinitionElements(drawing.Blocks)));
+    JwwStreamWriter writer(s, drawing.Header, options);
+    writer.Count(drawing.MainCount.value_or(ElementCount(drawing.Main)));
+    for (const JwwItem& item : drawing.Main)
+        writer.Item(item);
+    writer.Count(drawing.BlockCount.value_or(DefinitionElements(drawing.Blocks)));
     for (const auto& def : drawing.Blocks)
-        stream.Definition(def, MemberCount(def));
-    out.Bytes(drawing.Trailer);
+        writer.Definition(def);
+    s += drawing.Trailer;
     return s;
 }
 

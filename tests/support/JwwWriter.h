@@ -3,6 +3,7 @@
 // versions 230 to 700, and can also write the malformed files the reader must refuse.
 #include "engine/jwwunit.h"
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <variant>
@@ -63,6 +64,22 @@ enum class JwwTagForm {
 struct JwwWriteOptions {
     JwwStringForm Strings = JwwStringForm::Plain;
     JwwTagForm Tags = JwwTagForm::Short;
+};
+
+// Writes a drawing piece by piece, for drawings too large to hold as a JwwDrawing:
+// the header at once, then count words, items and definitions in file order.
+class JwwStreamWriter {
+public:
+    JwwStreamWriter(std::string& out, const JWWHead& header, const JwwWriteOptions& options = {});
+    ~JwwStreamWriter();
+    void Count(uint32_t n);
+    void Item(const JwwItem& item);
+    // The definition's tag and fields, its member count and its members.
+    void Definition(const JwwBlockDef& def);
+
+private:
+    struct TImpl;
+    std::unique_ptr<TImpl> impl_;
 };
 
 // The file's bytes, and the file itself.

@@ -5,7 +5,9 @@
 #include <cstdlib>
 #include <exception>
 #include <filesystem>
+#include <fstream>
 #include <iostream>
+#include <stdexcept>
 
 namespace fs = std::filesystem;
 using namespace testsupport;
@@ -40,7 +42,9 @@ void WriteGood(const fs::path& good)
     JwwDrawing refs = JwwDrawingOf({JwwSen(0, 0, 1, 1), JwwReference{2}, JwwTen(1, 1)});
     Write(good / "blocks" / "reference.jww", refs);
     Write(good / "empty.jww", JwwDrawingOf({}));
-    Write(good / "mixed.jww", JwwMixedDrawing(5000));
+    std::ofstream mixed(good / "mixed.jww", std::ios::binary);
+    if (!(mixed << JwwMixedBytes(5000)).flush())
+        throw std::runtime_error("cannot write mixed.jww");
 }
 
 void WriteBad(const fs::path& bad)
