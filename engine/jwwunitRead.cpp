@@ -9,10 +9,11 @@ namespace jwwread {
 
 void THasFlags::Mark(const CDataHead& head, bool text)
 {
+    constexpr size_t kGroups = 16, kLayersPerGroup = 16;
     // Values outside the tables belong to no layer or group that can be shown.
-    if (head.Group >= GrpLine.size() || head.Layer >= GrpLine.size())
+    if (head.Group >= kGroups || head.Layer >= kLayersPerGroup)
         return;
-    size_t layer = head.Group * GrpLine.size() + head.Layer;
+    size_t layer = head.Group * kLayersPerGroup + head.Layer;
     (text ? LayText : LayLine)[layer] = 1;
     (text ? GrpText : GrpLine)[head.Group] = 1;
 }
