@@ -145,13 +145,10 @@ CDataSolid CircleSolid(uint8_t penStyle, double y4)
 
 TEST(jwwDrawArc, CircleSolidParametersComeFromTheCorners)
 {
-    const auto arc = CircleSolidArc(CircleSolid(105, 1.25));
+    const CDataSolid solid = CircleSolid(105, 1.25);
+    const auto arc = CircleSolidArc(solid);
     ASSERT_TRUE(arc);
-    EXPECT_EQ(arc->Head.PenStyle, 105);
-    EXPECT_EQ(arc->Head.ColorNo, 10);
-    EXPECT_EQ(arc->Head.Layer, 3);
-    EXPECT_EQ(arc->Head.Group, 4);
-    EXPECT_EQ(arc->Head.Flags, 7);
+    EXPECT_EQ(arc->Head, solid.Head);
     EXPECT_EQ(arc->CX, 1);
     EXPECT_EQ(arc->CY, 2);
     EXPECT_EQ(arc->Radius, 3);
