@@ -1,5 +1,7 @@
 #include "platform/ArcGeometry.h"
 
+#include "platform/Flatten.h"
+
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -21,7 +23,7 @@ double RayParameter(const BoxEllipse& e, int x, int y)
 
 QPointF BoxEllipse::At(double t) const
 {
-    return {Cx + Rx * std::cos(t), Cy + Ry * std::sin(t)};
+    return Snap({Cx + Rx * std::cos(t), Cy + Ry * std::sin(t)});
 }
 
 BoxEllipse EllipseOfBox(int x1, int y1, int x2, int y2)
@@ -57,7 +59,7 @@ std::vector<std::array<QPointF, 3>> ArcPieces(const ArcSpan& arc)
     std::vector<std::array<QPointF, 3>> pieces;
     for (int i = 0; i < n; ++i) {
         const double t0 = arc.Start + i * step, t1 = t0 + step;
-        pieces.push_back({e.At(t0) + k * tangent(t0), e.At(t1) - k * tangent(t1), e.At(t1)});
+        pieces.push_back({Snap(e.At(t0) + k * tangent(t0)), Snap(e.At(t1) - k * tangent(t1)), e.At(t1)});
     }
     return pieces;
 }

@@ -27,7 +27,7 @@ std::vector<QPointF> FlattenCubic(QPointF p0, QPointF c1, QPointF c2, QPointF p3
     out.reserve(n);
     for (int i = 1; i < n; ++i) {
         const double t = double(i) / n, u = 1 - t;
-        out.push_back(u * u * u * p0 + 3 * u * u * t * c1 + 3 * u * t * t * c2 + t * t * t * p3);
+        out.push_back(Snap(u * u * u * p0 + 3 * u * u * t * c1 + 3 * u * t * t * c2 + t * t * t * p3));
     }
     out.push_back(p3);
     return out;
@@ -36,6 +36,12 @@ std::vector<QPointF> FlattenCubic(QPointF p0, QPointF c1, QPointF c2, QPointF p3
 TPoint RoundPoint(QPointF p)
 {
     return {int32_t(std::floor(p.x() + 0.5)), int32_t(std::floor(p.y() + 0.5))};
+}
+
+QPointF Snap(QPointF p)
+{
+    constexpr double grid = 1 << 20;
+    return {std::round(p.x() * grid) / grid, std::round(p.y() * grid) / grid};
 }
 
 std::vector<std::vector<TPoint>> PixelFigures(const QPainterPath& path)

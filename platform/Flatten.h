@@ -16,6 +16,10 @@ std::vector<QPointF> FlattenCubic(QPointF p0, QPointF c1, QPointF c2, QPointF p3
 
 TPoint RoundPoint(QPointF p);
 
+// Computed points are held on a grid of 2^-20 pixel, so that moving a figure by
+// whole pixels moves its pixels exactly (the grid's points add up exactly).
+QPointF Snap(QPointF p);
+
 // The figures of path as polylines of whole pixels, without repeated points.
 std::vector<std::vector<TPoint>> PixelFigures(const QPainterPath& path);
 

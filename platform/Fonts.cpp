@@ -3,6 +3,7 @@
 #include "platform/Cp932.h"
 
 #include <QFont>
+#include <QCoreApplication>
 #include <QFontDatabase>
 
 #include <algorithm>
@@ -48,9 +49,11 @@ struct BaseFace {
     qreal CellPerEm = 1;
 };
 
+std::map<FaceKey, BaseFace>& Faces();
+
 const BaseFace& LoadFace(const FaceKey& key)
 {
-    static std::map<FaceKey, BaseFace> faces;
+    auto& faces = Faces();
     auto it = faces.find(key);
     if (it != faces.end())
         return it->second;
@@ -130,16 +133,39 @@ public:
         return order_.front().second;
     }
 
+    void Clear()
+    {
+        index_.clear();
+        order_.clear();
+    }
+
 private:
     using Entry = std::pair<TLogFont, std::shared_ptr<const TFontHandle::Impl>>;
     std::list<Entry> order_;
     std::unordered_map<TLogFont, std::list<Entry>::iterator, LogFontHash> index_;
 };
 
+void ReleaseFonts();
+
 FontCache& Cache()
 {
     static FontCache cache;
+    static const bool hooked = (qAddPostRoutine(ReleaseFonts), true);
+    (void)hooked;
     return cache;
+}
+
+std::map<FaceKey, BaseFace>& Faces()
+{
+    static std::map<FaceKey, BaseFace> faces;
+    return faces;
+}
+
+// The faces go with the application's font database, not after it.
+void ReleaseFonts()
+{
+    Cache().Clear();
+    Faces().clear();
 }
 
 // Full-width letters and half-width kana folded, spaces dropped, lower case.

@@ -18,6 +18,12 @@ QColor ToQColor(TColor color)
 
 namespace {
 
+// Device point (x, y) names pixel (x, y), which the brush takes in when the point
+// lies inside the figure or on its left or top edge. Qt takes in a pixel when its
+// centre lies inside or on the right or bottom edge; this shift turns one into the
+// other, to Qt's 1/64 pixel.
+constexpr qreal kFillShift = 0.5 - 1.0 / 64;
+
 QPen ToQPen(const TPen& pen)
 {
     if (pen.Style == psClear)
@@ -163,8 +169,7 @@ void PainterDevice::Shape(const QPainterPath& fill, const QPainterPath& outline)
     if (doFill) {
         // Beside a one-pixel outline the brush fills what lies within its pixels.
         const QPainterPath area = doStroke && ThinPen() ? InsideOf(outline, fill.fillRule()) : fill;
-        // Device point (x, y) names the pixel, so pixels are taken in where their point is inside.
-        painter_->fillPath(area.translated(0.5, 0.5), ToQColor(brush_.Color));
+        painter_->fillPath(area.translated(kFillShift, kFillShift), ToQColor(brush_.Color));
     }
     if (doStroke)
         Stroke(outline);

@@ -72,7 +72,12 @@ INSTANTIATE_TEST_SUITE_P(EightDirections, LineEnds,
                          ::testing::Values(LineCase{{2, 10}, {20, 10}}, LineCase{{20, 10}, {2, 10}},
                                            LineCase{{10, 2}, {10, 20}}, LineCase{{10, 20}, {10, 2}},
                                            LineCase{{2, 2}, {20, 20}}, LineCase{{20, 20}, {2, 2}},
-                                           LineCase{{3, 20}, {21, 5}}, LineCase{{21, 5}, {3, 20}}));
+                                           LineCase{{3, 20}, {21, 5}}, LineCase{{21, 5}, {3, 20}}),
+                         [](const auto& info) {
+                             const LineCase& c = info.param;
+                             return "from_" + std::to_string(c.From.X) + "_" + std::to_string(c.From.Y) + "_to_"
+                                 + std::to_string(c.To.X) + "_" + std::to_string(c.To.Y);
+                         });
 
 TEST(CanvasLine, FromAPointToItselfDrawsNothing)
 {
@@ -177,6 +182,23 @@ TEST(CanvasShape, ClearBrushAndClearPen)
     SolidBrush(*s.Canvas, kGrey);
     s.Canvas->Rectangle(14, 14, 18, 18);
     EXPECT_EQ(CountPixels(s.Image, 0x808080), 16);
+    EXPECT_EQ(s.At(14, 14), 0x808080u);
+    EXPECT_EQ(s.At(17, 17), 0x808080u);
+    EXPECT_EQ(s.At(18, 17), kBlack);
+}
+
+TEST(CanvasShape, BrushTakesInThePixelsWhosePointIsInsideOrOnTheLeftOrTopEdge)
+{
+    TestSurface s(20, 20);
+    s.Canvas->Pen.Style = psClear;
+    SolidBrush(*s.Canvas, clWhite);
+    const TPoint triangle[] = {{2, 2}, {12, 2}, {2, 12}};
+    s.Canvas->Polygon(triangle, 3);
+    for (int y = 0; y < 20; ++y)
+        for (int x = 0; x < 20; ++x) {
+            const bool inside = x >= 2 && y >= 2 && x + y < 14;
+            EXPECT_EQ(s.At(x, y), inside ? kWhite : kBlack) << x << "," << y;
+        }
 }
 
 // ---- XOR -------------------------------------------------------------------
@@ -303,7 +325,11 @@ INSTANTIATE_TEST_SUITE_P(
         ArcCase{AD_CLOCKWISE, {40, 20}, {20, 0}, {{40, 20}, {20, 40}, {0, 20}, {20, 0}}, {{34, 6}}},
         // The radial points only give directions: far-off points on the same rays.
         ArcCase{AD_COUNTERCLOCKWISE, {400, 20}, {20, -300}, {{34, 6}}, {{6, 34}}},
-        ArcCase{AD_CLOCKWISE, {0, 20}, {20, 40}, {{6, 6}, {34, 6}, {34, 34}}, {{6, 34}}}));
+        ArcCase{AD_CLOCKWISE, {0, 20}, {20, 40}, {{6, 6}, {34, 6}, {34, 34}}, {{6, 34}}}),
+    [](const auto& info) {
+        const ArcCase& c = info.param;
+        return std::string(c.Dir == AD_CLOCKWISE ? "clockwise" : "counterclockwise") + "_" + std::to_string(info.index);
+    });
 
 TEST(CanvasArc, EndsWhereTheRaysMeetAnEllipseNotAtTheSameParameter)
 {
