@@ -71,6 +71,35 @@ void AddArc(platform::CanvasPath& path, const ArcSpan& arc)
         path.AddBezier(platform::RoundPoint(p[0]), platform::RoundPoint(p[1]), platform::RoundPoint(p[2]));
 }
 
+// How an arc's figure ends: open, closed by its chord, or by both radii.
+enum class Closing { Open, Chord, Pie };
+
+// A figure of its own: recorded into a recording path, else drawn (open arcs by the
+// pen only, closed ones filled and outlined).
+void ArcFigure(platform::CanvasPath& path, platform::CanvasDevice& device, const ArcSpan& arc, Closing closing)
+{
+    if (path.Recording()) {
+        path.StartFigure(platform::RoundPoint(arc.StartPoint()));
+        AddArc(path, arc);
+        if (closing == Closing::Pie)
+            path.AddLine(platform::RoundPoint(arc.Ellipse.Centre()));
+        if (closing == Closing::Open)
+            path.EndFigure();
+        else
+            path.CloseFigure();
+        return;
+    }
+    QPainterPath shape = platform::ArcPath(arc);
+    if (closing == Closing::Pie)
+        shape.lineTo(arc.Ellipse.Centre());
+    if (closing == Closing::Open) {
+        device.Shape(QPainterPath(), shape);
+        return;
+    }
+    shape.closeSubpath();
+    device.Shape(shape, shape);
+}
+
 ArcSpan WholeEllipse(const Box& b)
 {
     return {platform::EllipseOfBox(b.L, b.T, b.R, b.B), 0, -2 * std::numbers::pi};
@@ -221,31 +250,16 @@ void TCanvas::Ellipse(int x1, int y1, int x2, int y2)
     const Box b = Normalised(x1, y1, x2, y2);
     if (b.Empty())
         return;
-    if (state_->Path.Recording()) {
-        const ArcSpan arc = WholeEllipse(b);
-        state_->Path.StartFigure(platform::RoundPoint(arc.StartPoint()));
-        AddArc(state_->Path, arc);
-        state_->Path.CloseFigure();
-        return;
-    }
     SyncPen();
     SyncBrush();
-    QPainterPath shape = platform::ArcPath(WholeEllipse(b));
-    shape.closeSubpath();
-    device_->Shape(shape, shape);
+    ArcFigure(state_->Path, *device_, WholeEllipse(b), Closing::Chord);
 }
 
 void TCanvas::Arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4)
 {
-    const ArcSpan arc = platform::MakeArc(x1, y1, x2, y2, x3, y3, x4, y4, state_->ArcDir);
-    if (state_->Path.Recording()) {
-        state_->Path.StartFigure(platform::RoundPoint(arc.StartPoint()));
-        AddArc(state_->Path, arc);
-        state_->Path.EndFigure();
-        return;
-    }
     SyncPen();
-    device_->Shape(QPainterPath(), platform::ArcPath(arc));
+    const ArcSpan arc = platform::MakeArc(x1, y1, x2, y2, x3, y3, x4, y4, state_->ArcDir);
+    ArcFigure(state_->Path, *device_, arc, Closing::Open);
 }
 
 void TCanvas::ArcTo(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4)
@@ -267,36 +281,18 @@ void TCanvas::ArcTo(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int 
 
 void TCanvas::Chord(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4)
 {
-    const ArcSpan arc = platform::MakeArc(x1, y1, x2, y2, x3, y3, x4, y4, state_->ArcDir);
-    if (state_->Path.Recording()) {
-        state_->Path.StartFigure(platform::RoundPoint(arc.StartPoint()));
-        AddArc(state_->Path, arc);
-        state_->Path.CloseFigure();
-        return;
-    }
     SyncPen();
     SyncBrush();
-    QPainterPath shape = platform::ArcPath(arc);
-    shape.closeSubpath();
-    device_->Shape(shape, shape);
+    const ArcSpan arc = platform::MakeArc(x1, y1, x2, y2, x3, y3, x4, y4, state_->ArcDir);
+    ArcFigure(state_->Path, *device_, arc, Closing::Chord);
 }
 
 void TCanvas::Pie(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4)
 {
-    const ArcSpan arc = platform::MakeArc(x1, y1, x2, y2, x3, y3, x4, y4, state_->ArcDir);
-    if (state_->Path.Recording()) {
-        state_->Path.StartFigure(platform::RoundPoint(arc.StartPoint()));
-        AddArc(state_->Path, arc);
-        state_->Path.AddLine(platform::RoundPoint(arc.Ellipse.Centre()));
-        state_->Path.CloseFigure();
-        return;
-    }
     SyncPen();
     SyncBrush();
-    QPainterPath shape = platform::ArcPath(arc);
-    shape.lineTo(arc.Ellipse.Centre());
-    shape.closeSubpath();
-    device_->Shape(shape, shape);
+    const ArcSpan arc = platform::MakeArc(x1, y1, x2, y2, x3, y3, x4, y4, state_->ArcDir);
+    ArcFigure(state_->Path, *device_, arc, Closing::Pie);
 }
 
 void TCanvas::PolyBezier(const TPoint* points, int count)
