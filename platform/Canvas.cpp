@@ -9,7 +9,7 @@
 #include "platform/QtCanvas.h"
 #include "platform/Region.h"
 
-#include <cmath>
+#include <algorithm>
 #include <numbers>
 #include <optional>
 
@@ -31,6 +31,7 @@ namespace {
 struct Box {
     int L, T, R, B; // right and bottom outside
     bool Empty() const { return R == L || B == T; }
+    bool OnePixel() const { return R - L == 1 && B - T == 1; }
 };
 
 Box Normalised(int x1, int y1, int x2, int y2)
@@ -69,6 +70,15 @@ void AddArc(platform::CanvasPath& path, const ArcSpan& arc)
 {
     for (const auto& p : platform::ArcPieces(arc))
         path.AddBezier(platform::RoundPoint(p[0]), platform::RoundPoint(p[1]), platform::RoundPoint(p[2]));
+}
+
+// A rectangle or ellipse of one pixel is that pixel, in the pen or else the brush.
+void DrawOnePixel(platform::CanvasDevice& device, const Box& b)
+{
+    QPainterPath fill, outline(QPointF(b.L, b.T));
+    fill.addRect(QRectF(b.L, b.T, 1, 1));
+    outline.lineTo(b.L + 1, b.T); // a one-pixel segment leaves out its end
+    device.Shape(fill, outline);
 }
 
 // How an arc's figure ends: open, closed by its chord, or by both radii.
@@ -240,6 +250,10 @@ void TCanvas::Rectangle(int x1, int y1, int x2, int y2)
     }
     SyncPen();
     SyncBrush();
+    if (b.OnePixel()) {
+        DrawOnePixel(*device_, b);
+        return;
+    }
     QPainterPath fill;
     fill.addRect(QRectF(b.L, b.T, b.R - b.L, b.B - b.T));
     device_->Shape(fill, ClosedPolygon(corners, 4));
@@ -252,7 +266,10 @@ void TCanvas::Ellipse(int x1, int y1, int x2, int y2)
         return;
     SyncPen();
     SyncBrush();
-    ArcFigure(state_->Path, *device_, WholeEllipse(b), Closing::Chord);
+    if (b.OnePixel() && !state_->Path.Recording())
+        DrawOnePixel(*device_, b);
+    else
+        ArcFigure(state_->Path, *device_, WholeEllipse(b), Closing::Chord);
 }
 
 void TCanvas::Arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4)

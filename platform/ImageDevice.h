@@ -4,6 +4,8 @@
 // image; everything else is painted by the QPainter it inherits.
 #include "platform/PainterDevice.h"
 
+#include <vector>
+
 namespace platform {
 
 class ImageDevice : public PainterDevice {

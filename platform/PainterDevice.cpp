@@ -7,8 +7,6 @@
 #include <QPaintDevice>
 #include <QVarLengthArray>
 
-#include <cmath>
-
 namespace platform {
 
 QColor ToQColor(TColor color)

@@ -171,6 +171,17 @@ TEST(CanvasShape, EllipseStaysInsideItsBoxWithoutRightAndBottom)
     EXPECT_EQ(s.At(2, 3), kBlack);
 }
 
+TEST(CanvasShape, AFigureWithinOnePixelIsThatPixel)
+{
+    TestSurface s(10, 10);
+    ThinPen(*s.Canvas);
+    s.Canvas->Ellipse(2, 2, 3, 3);
+    s.Canvas->Rectangle(6, 6, 7, 7);
+    EXPECT_EQ(CountPixels(s.Image, kWhite), 2);
+    EXPECT_EQ(s.At(2, 2), kWhite);
+    EXPECT_EQ(s.At(6, 6), kWhite);
+}
+
 TEST(CanvasShape, ClearBrushAndClearPen)
 {
     TestSurface s(20, 20);
