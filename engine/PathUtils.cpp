@@ -154,7 +154,13 @@ void DrawPatternPolyline(std::span<const TPoint> Points, TCanvas& Canvas, TColor
 
     const std::size_t n = Points.size() - 1;
     std::size_t j = 0;
-    double acc = 0; // length of the polyline from its first point to Points[j]
+    double acc = 0;    // length of the polyline from its first point to Points[j]
+    double before = 0; // the same to Points[j - 1]
+    const auto advance = [&] {
+        before = acc;
+        acc += Distance(Points[j], Points[j + 1]);
+        ++j;
+    };
     TPatternCursor pattern(Pattern, width);
     double start = 0;
     double end = pattern.Next();
@@ -164,8 +170,7 @@ void DrawPatternPolyline(std::span<const TPoint> Points, TCanvas& Canvas, TColor
         while (acc < start) {
             if (j == n)
                 return;
-            acc += Distance(Points[j], Points[j + 1]);
-            ++j;
+            advance();
         }
         dash.clear();
         if (start < acc)
@@ -174,10 +179,10 @@ void DrawPatternPolyline(std::span<const TPoint> Points, TCanvas& Canvas, TColor
             dash.push_back(Points[j]);
             if (j == n)
                 break;
-            acc += Distance(Points[j], Points[j + 1]);
-            ++j;
+            advance();
         }
-        if (end < acc)
+        // An end exactly on a corner is that corner, already taken.
+        if (end < acc && end > before)
             dash.push_back(PointBefore(Points[j], Points[j - 1], acc - end));
         StrokePolyline(dash, Canvas);
         start = end + pattern.Next(); // over the gap

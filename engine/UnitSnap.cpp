@@ -125,11 +125,10 @@ bool SnapDrawingPoints(TSnapSearch& search, const CLayMain& lay)
 
 bool SnapLayout(TSnapSearch& search)
 {
-    if (LayHead.LayIndex < 0 || static_cast<size_t>(LayHead.LayIndex) >= Lays.size())
-        return false;
-    const CLayMain& lay = Lays[LayHead.LayIndex];
-    return SnapViewCorners(search, lay) || SnapLineCrossings(search, lay)
-           || SnapDrawingPoints(search, lay);
+    const CLayMain* lay = CurrentLayout();
+    return lay
+           && (SnapViewCorners(search, *lay) || SnapLineCrossings(search, *lay)
+               || SnapDrawingPoints(search, *lay));
 }
 
 } // namespace

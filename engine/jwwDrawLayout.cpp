@@ -250,7 +250,7 @@ bool ClipToDrawnArea(double& X1, double& Y1, double& X2, double& Y2)
     if (BaseShow == 1)
         return ClipSegment(X1, Y1, X2, Y2, ViewWin.X1, ViewWin.Y1, ViewWin.X2, ViewWin.Y2)
                != kClipRejected;
-    const TZovRect& cut = CurViewRect;
+    const TDRect& cut = CurViewRect;
     if (ClipSegment(X1, Y1, X2, Y2, cut.X1, cut.Y1, cut.X2, cut.Y2) == kClipRejected)
         return false;
     const TDPoint off = DrawnViewOffset();
@@ -271,7 +271,7 @@ bool PointInDrawnArea(double X, double Y)
 {
     if (BaseShow == 1)
         return PointOutside(X, Y, ViewWin.X1, ViewWin.Y1, ViewWin.X2, ViewWin.Y2) == kClipInside;
-    const TZovRect& cut = CurViewRect;
+    const TDRect& cut = CurViewRect;
     const TDPoint off = DrawnViewOffset();
     return PointOutside(X, Y, cut.X1, cut.Y1, cut.X2, cut.Y2) == kClipInside
            && PointOutside(X + off.X, Y - off.Y, ViewWin.X1, ViewWin.Y1, ViewWin.X2, ViewWin.Y2)

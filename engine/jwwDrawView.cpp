@@ -65,9 +65,10 @@ bool IsActiveHandle(int32_t code)
 // View ViewNo's frame moved by P2 - P1, in paint-box pixels.
 void DrawMovedView(TCanvas& canvas, TPoint p1, TPoint p2, int32_t viewNo)
 {
-    if (LayHead.LayIndex < 0 || static_cast<size_t>(LayHead.LayIndex) >= Lays.size())
+    const CLayMain* layout = CurrentLayout();
+    if (!layout)
         return;
-    const CLayMain& lay = Lays[LayHead.LayIndex];
+    const CLayMain& lay = *layout;
     if (viewNo < 0 || static_cast<size_t>(viewNo) >= std::min(lay.Views.size(), lay.Shikaku.size()))
         return;
     const CLayCount& view = lay.Views[viewNo];
