@@ -2,8 +2,12 @@
 
 #include "engine/UnitGvar.h"
 #include "engine/Zovunit.h"
+#include "platform/InOutError.h"
+#include "tests/support/JwwModel.h"
+#include "tests/support/JwwSamples.h"
 #include "tests/support/RecordingCanvas.h"
 #include "tests/support/RenderFixture.h"
+#include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 
@@ -127,6 +131,48 @@ TEST_F(ViewTest, ResetViewWinKeepsTheWindowWhileZoomIsZero)
     const TDRect win = ViewWin;
     ResetViewWin();
     EXPECT_EQ(ViewWin, win);
+}
+
+class LoadJwwTest : public ViewTest {
+protected:
+    void SetUp() override
+    {
+        ViewTest::SetUp();
+        ResetJwwModel();
+        Zoom = 3;
+        ViewReady = false;
+        Gesture = true;
+        ZoomRectShown = true;
+    }
+    TempDir dir;
+};
+
+TEST_F(LoadJwwTest, ReadsTheDrawingAndLeavesTheNextResizeToFitIt)
+{
+    EXPECT_TRUE(LoadJww(dir.Write("base.jww", JwwMixedBytes(50))));
+    EXPECT_FALSE(SenArr.empty());
+    EXPECT_EQ(Zoom, 0);
+    EXPECT_TRUE(ViewReady);
+    EXPECT_FALSE(Gesture);
+    EXPECT_FALSE(ZoomRectShown);
+}
+
+TEST_F(LoadJwwTest, PassesOnARefusedDrawing)
+{
+    EXPECT_FALSE(LoadJww(dir.File("missing.jww")));
+    EXPECT_FALSE(LoadJww(dir.Write("other.jww", "NotAJww.........")));
+    EXPECT_EQ(Zoom, 0);
+    EXPECT_TRUE(ViewReady);
+}
+
+TEST_F(LoadJwwTest, AReadErrorLeavesTheView)
+{
+    const std::string bytes = JwwMixedBytes(50);
+    const std::string cut = dir.Write("cut.jww", bytes.substr(0, bytes.size() / 2));
+    EXPECT_THROW(LoadJww(cut), platform::EInOutError);
+    EXPECT_EQ(Zoom, 3);
+    EXPECT_FALSE(ViewReady);
+    EXPECT_FALSE(Gesture);
 }
 
 // Shapes on a 300 x 150 bitmap, one pixel per millimetre.
