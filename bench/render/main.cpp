@@ -3,7 +3,7 @@
 // 1200 x 800 paint box, at fit zoom and at 8x; and, as the floor, the same
 // visible segments drawn straight with QPainter.
 #include "engine/TABPGDLG.h"
-#include "engine/UnitClip.h"
+#include "engine/UnitFunc.h"
 #include "engine/UnitGvar.h"
 #include "engine/jwwDraw.h"
 #include "tests/support/RenderFixture.h"
@@ -14,6 +14,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <map>
 #include <random>
 
 namespace {
@@ -156,21 +157,27 @@ std::vector<TSegment> VisibleSegments()
     return out;
 }
 
+// Grouped by colour, so that QPainter draws each colour's lines in one call.
+std::map<TColor, std::vector<QLine>> LinesByColor(const std::vector<TSegment>& segments)
+{
+    std::map<TColor, std::vector<QLine>> out;
+    for (const TSegment& s : segments)
+        out[s.Color].emplace_back(s.A.X, s.A.Y, s.B.X, s.B.Y);
+    return out;
+}
+
 void BM_QPainterLines_Fit(benchmark::State& state)
 {
     FitView();
     const std::vector<TSegment> segments = VisibleSegments();
+    const auto lines = LinesByColor(segments);
     QImage image(BmpSize[kSizeWidth], BmpSize[kSizeHeight], QImage::Format_RGB32);
     for (auto _ : state) {
         QPainter p(&image);
         p.fillRect(image.rect(), Qt::white);
-        TColor current = ~TColor{0};
-        for (const TSegment& s : segments) {
-            if (s.Color != current) {
-                current = s.Color;
-                p.setPen(QColor(GetRValue(current), GetGValue(current), GetBValue(current)));
-            }
-            p.drawLine(s.A.X, s.A.Y, s.B.X, s.B.Y);
+        for (const auto& [color, group] : lines) {
+            p.setPen(QPen(QColor(GetRValue(color), GetGValue(color), GetBValue(color)), 0));
+            p.drawLines(group.data(), static_cast<int>(group.size()));
         }
     }
     state.counters["segments"] = static_cast<double>(segments.size());

@@ -223,8 +223,8 @@ protected:
         LayoutTest::SetUp();
         view = AddRectView(Lay(), {-20, -10, 20, 10}, {0, 0});
         for (int i = 0; i <= 256; ++i) {
-            ExtColor[i] = static_cast<int32_t>(RGB(0, 0, static_cast<uint8_t>(i)));
-            JwwHeader.ExtColorDef[i].Color = RGB(static_cast<uint8_t>(i), 1, 1);
+            ExtColor[i] = 0x100000 + i;
+            JwwHeader.ExtColorDef[i].Color = 0x200000 + i;
         }
         PenWidth[1] = 3;
         PrPenWidth[8] = 2;
@@ -249,8 +249,8 @@ TEST_F(EntityRuleTest, SetEntityPenByColourNumber)
         {9, true, kBefore, 1}, // no printer pen 9
         {10, false, kBefore, 1},
         {100, false, kBefore, 1},
-        {101, false, RGB(0, 0, 1), 1},
-        {356, true, RGB(0, 0, 255), 1},
+        {101, false, 0x100001, 1},
+        {356, true, 0x100100, 1},
         {357, false, kBefore, 1},
         {65535, false, kBefore, 1},
     };
@@ -302,8 +302,8 @@ TEST_F(EntityRuleTest, ColorOfNo)
         {9, false, 0, ScreenPen(9)},    {9, true, 0, PrinterPen(1)},
         {10, false, 0, ScreenPen(1)},   {10, true, 0, PrinterPen(1)},
         {0, false, 0, ScreenPen(1)},    {11, false, 0, ScreenPen(1)},
-        {99, true, 0, PrinterPen(1)},   {100, false, 0, RGB(0, 1, 1)},
-        {356, false, 0, RGB(255, 1, 1)}, {357, false, 0, ScreenPen(1)},
+        {99, true, 0, PrinterPen(1)},   {100, false, 0, 0x200000},
+        {356, false, 0, 0x200100}, {357, false, 0, ScreenPen(1)},
         {-5, false, 0, ScreenPen(1)},
     };
     for (const auto& c : cases) {

@@ -283,7 +283,7 @@ TEST_F(ToolShapeTest, SegmentAndUnknownCodes)
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_EQ(lines[0].Points, (std::vector<TPoint>{{5, 6}, {25, 16}}));
     canvas.ClearCalls();
-    for (int code : {0, 175, 220, 1300, 2200})
+    for (int code : {0, 175, 220, 1301, 2200})
         DrawToolShape(canvas, {5, 6}, {25, 16}, code, 0);
     EXPECT_TRUE(canvas.Drawing().empty());
 }

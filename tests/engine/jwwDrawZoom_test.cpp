@@ -44,9 +44,11 @@ TEST_F(ZoomTest, PaperPxRectIsTheSheetAtKPixelsPerMillimetre)
     TRect r;
     PaperPxRect(r, 0, 0, 2); // A1: 841 x 594
     EXPECT_EQ(r, (TRect{-841, -594, 841, 594}));
-    PaperPxRect(r, 10, 5, 1);
+    PaperPxRect(r, 10.25, 5.25, 1);
     EXPECT_EQ(r.Right - r.Left, 841);
     EXPECT_EQ(r.Bottom - r.Top, 594);
+    PaperPxRect(r, 10, 5, 1); // the reference point shifts the rounding
+    EXPECT_EQ(r, (TRect{-431, -292, 411, 302}));
 }
 
 TEST_F(ZoomTest, InAtTheCentreKeepsItAndShrinksTheWindowToTwoThirds)

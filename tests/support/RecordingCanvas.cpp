@@ -1,6 +1,7 @@
 #include "tests/support/RecordingCanvas.h"
 
-#include "platform/ImageDevice.h"
+#include "platform/CanvasDevice.h"
+#include "platform/QtCanvas.h"
 
 #include <algorithm>
 #include <memory>
@@ -47,7 +48,7 @@ std::ostream& operator<<(std::ostream& os, const TCanvasCall& call)
 
 RecordingCanvas::RecordingCanvas(int width, int height, TColor fill)
     : TRecordedImage{FilledImage(width, height, fill)},
-      TCanvas(std::make_unique<platform::ImageDevice>(Image))
+      TCanvas(platform::CreateImageDevice(Image))
 {
 }
 
