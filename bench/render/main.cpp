@@ -6,6 +6,7 @@
 #include "engine/UnitFunc.h"
 #include "engine/UnitGvar.h"
 #include "engine/jwwDraw.h"
+#include "tests/support/JwwWriter.h"
 #include "tests/support/RenderFixture.h"
 
 #include <QGuiApplication>
@@ -60,10 +61,11 @@ void SetUpDrawing()
         const int k = kind(rng);
         const int type = k < 6 ? 1 : k < 9 ? dashed(rng) : random(rng);
         const double x1 = x(rng), y1 = y(rng), l = len(rng), a = angle(rng);
-        SenArr.push_back(testsupport::MakeSen(
+        SenArr.push_back(testsupport::JwwSen(
             x1, y1, x1 + l * std::cos(a), y1 + l * std::sin(a),
-            testsupport::MakeHead(static_cast<uint8_t>(type), static_cast<uint16_t>(color(rng)),
-                                  static_cast<uint16_t>(layer(rng)))));
+            testsupport::JwwEntityHead(static_cast<uint16_t>(color(rng)),
+                                       static_cast<uint16_t>(layer(rng)), 0,
+                                       static_cast<uint8_t>(type))));
     }
 }
 

@@ -1,6 +1,7 @@
 #include "engine/UnitSnap.h"
 
 #include "engine/UnitGvar.h"
+#include "tests/support/JwwWriter.h"
 #include "tests/support/RenderFixture.h"
 
 #include <gtest/gtest.h>
@@ -74,7 +75,7 @@ TEST_F(SnapPointTest, CrossingOfALineWithAShownViewsEdge)
 {
     AddRectView(Lay(), {0, 0, 100, 50}, {20, 0});
     // A line from inside the view out through its right edge, x = 120 on paper.
-    SenArr.push_back(MakeSen(50, 10, 200, 40));
+    SenArr.push_back(JwwSen(50, 10, 200, 40));
     ExpectSnaps({119, 21, true, 120, 20});
     Lay().ViewShow[1] = false;
     ExpectSnaps({119, 21, false, 119, 21});
@@ -82,7 +83,7 @@ TEST_F(SnapPointTest, CrossingOfALineWithAShownViewsEdge)
 
 TEST_F(SnapPointTest, PointsOfViewZeroOnlyWhileItIsShown)
 {
-    TenArr.push_back(MakeTen(5, 5));
+    TenArr.push_back(JwwTen(5, 5));
     Lay().ViewShow[0] = false;
     ExpectSnaps({6, 6, false, 6, 6});
     Lay().ViewShow[0] = true;
@@ -92,7 +93,7 @@ TEST_F(SnapPointTest, PointsOfViewZeroOnlyWhileItIsShown)
 TEST_F(SnapPointTest, PointsOfAViewOnlyWhileTheClickIsInsideIt)
 {
     AddRectView(Lay(), {0, 0, 20, 20}, {100, 0});
-    TenArr.push_back(MakeTen(1, 10));
+    TenArr.push_back(JwwTen(1, 10));
     // The point shows at (101, 10), near the view's left edge x = 100.
     ExpectSnaps({101.5, 10.5, true, 101, 10});
     // As near, but left of the edge: the view is skipped.
@@ -102,8 +103,8 @@ TEST_F(SnapPointTest, PointsOfAViewOnlyWhileTheClickIsInsideIt)
 TEST_F(SnapPointTest, FirstMatchInArrayOrderWins)
 {
     Lay().ViewShow[0] = true;
-    TenArr.push_back(MakeTen(5, 5));
-    TenArr.push_back(MakeTen(5.5, 5.5));
+    TenArr.push_back(JwwTen(5, 5));
+    TenArr.push_back(JwwTen(5.5, 5.5));
     ExpectSnaps({5.6, 5.6, true, 5, 5});
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/UnitGvar.h"
 #include "tests/support/RecordingCanvas.h"
+#include "tests/support/JwwWriter.h"
 #include "tests/support/RenderFixture.h"
 
 #include <gtest/gtest.h>
@@ -79,7 +80,7 @@ TEST_F(LayoutTest, ARectangleViewDrawsItsFrameThenItsClippedContent)
     const int32_t v = AddRectView(Lay(), {-20, -10, 20, 10}, {10, 5});
     Lay().Sen.push_back({1230, 0, -100, 0, 100});
     Lay().SenHigh = 1;
-    SenArr.push_back(MakeSen(-5, 0, 5, 0, MakeHead(1, 2)));
+    SenArr.push_back(JwwSen(-5, 0, 5, 0, JwwEntityHead(2)));
     DrawLayout(canvas);
     const auto calls = canvas.Calls();
     std::vector<std::string> tail;
@@ -112,7 +113,7 @@ TEST_F(LayoutTest, CircleViewsHiddenViewsAndViewsOutsideTheWindowDrawNothing)
     Lay().Views[circle].ClipKind = 2;
     AddRectView(Lay(), {151, 0, 200, 10}, {});  // right of the window
     AddRectView(Lay(), {0, 0, 10, 10}, {0, 100}); // moved below it
-    SenArr.push_back(MakeSen(-200, 0, 200, 0));
+    SenArr.push_back(JwwSen(-200, 0, 200, 0));
     DrawLayout(canvas);
     EXPECT_EQ(canvas.Named("Rectangle").size(), 2u);
     EXPECT_TRUE(canvas.Named("SelectClipRgn").empty());
@@ -139,8 +140,8 @@ TEST_F(LayoutTest, TheBasePassIsGreyWithEveryLayerAndTheViewsSeeBaseShowTwo)
     BaseShow = 1;
     const int32_t v = AddRectView(Lay(), {-50, -20, 50, 20}, {});
     Lay().Views[v].Groups[0].Layers[3].LayState = 0; // hidden in the view
-    SenArr.push_back(MakeSen(-10, 1, 10, 1, MakeHead(1, 2, 3)));
-    SenArr.push_back(MakeSen(-10, 2, 10, 2, MakeHead(1, 4)));
+    SenArr.push_back(JwwSen(-10, 1, 10, 1, JwwEntityHead(2, 3)));
+    SenArr.push_back(JwwSen(-10, 2, 10, 2, JwwEntityHead(4)));
     Lay().Views[0].Groups[0].Layers[3].LayState = 0; // the base pass shows it all the same
     DrawLayout(canvas);
     const auto lines = canvas.Named("LineTo");
@@ -165,8 +166,8 @@ TEST_F(LayoutTest, PrintingDrawsOnlyTheContentAndGreyLayersStayGrey)
     const int32_t v = AddRectView(Lay(), {-50, -20, 50, 20}, {});
     Lay().Views[v].Groups[1].GroupState = 1;
     Lay().Sen.push_back({1230, 0, -100, 0, 100});
-    SenArr.push_back(MakeSen(-10, 1, 10, 1, MakeHead(1, 2, 0, 1)));
-    SenArr.push_back(MakeSen(-10, 2, 10, 2, MakeHead(1, 2)));
+    SenArr.push_back(JwwSen(-10, 1, 10, 1, JwwEntityHead(2, 0, 1)));
+    SenArr.push_back(JwwSen(-10, 2, 10, 2, JwwEntityHead(2)));
     DrawLayout(canvas);
     const auto calls = canvas.Drawing();
     ASSERT_EQ(Names(calls), (std::vector<std::string>{"LineTo", "LineTo"}));
@@ -199,7 +200,7 @@ TEST_F(LayoutTest, AnErrorEndsTheRenderButRestoresClipOriginAndBaseShow)
     FailingCanvas failing(kBmpWidth, kBmpHeight);
     BaseShow = 1;
     AddRectView(Lay(), {-50, -20, 50, 20}, {10, 10});
-    SenArr.push_back(MakeSen(-10, 1, 10, 1));
+    SenArr.push_back(JwwSen(-10, 1, 10, 1));
     EXPECT_THROW(DrawLayout(failing), std::runtime_error);
     EXPECT_EQ(BaseShow, 1);
     EXPECT_EQ(OrgPx, BaseOrgPx);
@@ -258,7 +259,7 @@ TEST_F(EntityRuleTest, SetEntityPenByColourNumber)
     for (const auto& c : cases) {
         Printing = c.printing;
         canvas.Pen = TPen{kBefore, 9, psClear, pmXor};
-        SetEntityPen(canvas, MakeHead(2, c.no));
+        SetEntityPen(canvas, JwwEntityHead(c.no, 0, 0, 2));
         EXPECT_EQ(canvas.Pen.Color, c.color) << c.no;
         EXPECT_EQ(canvas.Pen.Width, c.width) << c.no;
         EXPECT_EQ(canvas.Pen.Style, psSolid) << c.no;
@@ -283,7 +284,7 @@ TEST_F(EntityRuleTest, SetEntityPenGreysGreyLayersAndGroupsAndTheBasePass)
     for (const auto& c : cases) {
         CurView = c.curView;
         BaseShow = c.baseShow;
-        SetEntityPen(canvas, MakeHead(1, 5, c.layer, c.group));
+        SetEntityPen(canvas, JwwEntityHead(5, c.layer, c.group));
         EXPECT_EQ(canvas.Pen.Color, c.grey ? kGrey : ScreenPen(5))
             << c.curView << " " << c.layer << " " << c.group;
     }
@@ -333,7 +334,7 @@ TEST_F(EntityRuleTest, IsLayerShownByTheViewsOwnStates)
     };
     for (const auto& c : cases) {
         CurView = c.curView;
-        EXPECT_EQ(IsLayerShown(MakeHead(1, 1, c.layer, c.group)), c.shown)
+        EXPECT_EQ(IsLayerShown(JwwEntityHead(1, c.layer, c.group)), c.shown)
             << c.curView << " " << c.layer << " " << c.group;
     }
 }
@@ -396,8 +397,8 @@ TEST_F(LayoutTest, PixelsOfAViewFrameClipAndOffset)
     // The cut-out (-20, -10) .. (20, 10) moved by (30, -5): pixels 160 .. 199 x 60 .. 79.
     AddRectView(Lay(), {-20, -10, 20, 10}, {30, -5});
     PenWidth[2] = 5;
-    SenArr.push_back(MakeSen(-100, 9, 100, 9, MakeHead(1, 2))); // row 61, five pixels thick
-    SenArr.push_back(MakeSen(-100, -30, 100, -30, MakeHead(1, 3))); // outside the cut-out
+    SenArr.push_back(JwwSen(-100, 9, 100, 9, JwwEntityHead(2))); // row 61, five pixels thick
+    SenArr.push_back(JwwSen(-100, -30, 100, -30, JwwEntityHead(3))); // outside the cut-out
     DrawLayout(canvas);
     EXPECT_EQ(canvas.Pixel(160, 70), kLayColor); // left frame edge
     EXPECT_EQ(canvas.Pixel(199, 70), kLayColor); // right frame edge
@@ -413,7 +414,7 @@ TEST_F(LayoutTest, PixelsOfAViewFrameClipAndOffset)
 TEST_F(LayoutTest, PixelsOfTheGreyBaseDrawingUnderAnXorConstructionLine)
 {
     BaseShow = 1;
-    SenArr.push_back(MakeSen(-100, -30, 100, -30, MakeHead(1, 3)));
+    SenArr.push_back(JwwSen(-100, -30, 100, -30, JwwEntityHead(3)));
     Lay().Sen.push_back({1230, 0, -100, 0, 100});
     DrawLayout(canvas);
     EXPECT_EQ(canvas.Pixel(100, 105), kGrey);
@@ -428,7 +429,7 @@ TEST_F(LayoutTest, PixelsOfAPrintHaveNoBackgroundOutlinesFramesOrConstructionLin
     PaperSize = {100, 200}; // an outline that would lie inside the bitmap
     AddRectView(Lay(), {-20, -10, 20, 10}, {});
     Lay().Sen.push_back({1230, -100, 0, 100, 0});
-    SenArr.push_back(MakeSen(-100, 5, 100, 5, MakeHead(1, 2)));
+    SenArr.push_back(JwwSen(-100, 5, 100, 5, JwwEntityHead(2)));
     DrawLayout(canvas);
     EXPECT_EQ(canvas.Pixel(10, 10), kUntouched);  // background
     EXPECT_EQ(canvas.Pixel(50, 50), kUntouched);  // paper outline at x = 50

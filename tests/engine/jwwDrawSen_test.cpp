@@ -3,6 +3,7 @@
 #include "engine/TABPGDLG.h"
 #include "engine/UnitGvar.h"
 #include "tests/support/RecordingCanvas.h"
+#include "tests/support/JwwWriter.h"
 #include "tests/support/RenderFixture.h"
 
 #include <gtest/gtest.h>
@@ -30,7 +31,7 @@ protected:
 
 TEST_F(EntityTest, ASolidLineIsOneSegment)
 {
-    DrawSen(canvas, MakeSen(-10, 5, 20, 5, MakeHead(1, 3)));
+    DrawSen(canvas, JwwSen(-10, 5, 20, 5, JwwEntityHead(3)));
     const auto calls = canvas.Drawing();
     ASSERT_EQ(calls.size(), 1u);
     EXPECT_EQ(calls[0].Name, "LineTo");
@@ -42,35 +43,35 @@ TEST_F(EntityTest, ASolidLineIsOneSegment)
 
 TEST_F(EntityTest, ColourNineLinesAreLeftOutOfAPrint)
 {
-    DrawSen(canvas, MakeSen(-10, 5, 20, 5, MakeHead(1, 9)));
+    DrawSen(canvas, JwwSen(-10, 5, 20, 5, JwwEntityHead(9)));
     EXPECT_EQ(canvas.Named("LineTo").size(), 1u);
     canvas.ClearCalls();
     Printing = true;
-    DrawSen(canvas, MakeSen(-10, 5, 20, 5, MakeHead(1, 9)));
+    DrawSen(canvas, JwwSen(-10, 5, 20, 5, JwwEntityHead(9)));
     EXPECT_TRUE(canvas.Calls().empty());
 }
 
 TEST_F(EntityTest, LinesAndPointsOnTheCutOutsEdgeAreNotDrawn)
 {
-    DrawSen(canvas, MakeSen(-50, 60, 50, 60));
-    DrawSen(canvas, MakeSen(-100, -20, -100, 20));
-    DrawTen(canvas, MakeTen(100, 0));
-    DrawTen(canvas, MakeTen(-100, -60));
+    DrawSen(canvas, JwwSen(-50, 60, 50, 60));
+    DrawSen(canvas, JwwSen(-100, -20, -100, 20));
+    DrawTen(canvas, JwwTen(100, 0));
+    DrawTen(canvas, JwwTen(-100, -60));
     EXPECT_TRUE(canvas.Drawing().empty());
 }
 
 TEST_F(EntityTest, HiddenLayersAreNotDrawn)
 {
     Lays[0].Views[CurView].Groups[0].Layers[2].LayState = 0;
-    DrawSen(canvas, MakeSen(-10, 5, 20, 5, MakeHead(1, 3, 2)));
-    DrawTen(canvas, MakeTen(0, 0, MakeHead(1, 3, 2)));
+    DrawSen(canvas, JwwSen(-10, 5, 20, 5, JwwEntityHead(3, 2)));
+    DrawTen(canvas, JwwTen(0, 0, JwwEntityHead(3, 2)));
     EXPECT_TRUE(canvas.Calls().empty());
 }
 
 TEST_F(EntityTest, TypeThirtyOneIsSolidEvenWithADashTable)
 {
     Dash[31] = {4, 2};
-    DrawSen(canvas, MakeSen(0, 0, 20, 0, MakeHead(31)));
+    DrawSen(canvas, JwwSen(0, 0, 20, 0, JwwEntityHead(1, 0, 0, 31)));
     const auto calls = canvas.Drawing();
     ASSERT_EQ(calls.size(), 1u);
     EXPECT_EQ(calls[0].Name, "LineTo");
@@ -79,7 +80,7 @@ TEST_F(EntityTest, TypeThirtyOneIsSolidEvenWithADashTable)
 TEST_F(EntityTest, TypesAboveSixtyFourAreNotDrawnButSetThePen)
 {
     canvas.Pen.Color = clBlack;
-    DrawSen(canvas, MakeSen(0, 0, 20, 0, MakeHead(65, 4)));
+    DrawSen(canvas, JwwSen(0, 0, 20, 0, JwwEntityHead(4, 0, 0, 65)));
     EXPECT_TRUE(canvas.Drawing().empty());
     EXPECT_EQ(canvas.Pen.Color, ScreenPen(4));
 }
@@ -88,7 +89,7 @@ TEST_F(EntityTest, DashedLinesWalkTheirDashTable)
 {
     Dash[2] = {4, 2};
     PrDash[2] = {8, 2};
-    DrawSen(canvas, MakeSen(0, 0, 20, 0, MakeHead(2, 5)));
+    DrawSen(canvas, JwwSen(0, 0, 20, 0, JwwEntityHead(5, 0, 0, 2)));
     std::vector<std::string> head;
     for (size_t i = 0; i < 4; ++i)
         head.push_back(canvas.Calls()[i].Name);
@@ -108,7 +109,7 @@ TEST_F(EntityTest, DashedLinesWalkTheirDashTable)
 
     canvas.ClearCalls();
     Printing = true;
-    DrawSen(canvas, MakeSen(0, 0, 20, 0, MakeHead(2, 5)));
+    DrawSen(canvas, JwwSen(0, 0, 20, 0, JwwEntityHead(5, 0, 0, 2)));
     dashes.clear();
     for (const TCanvasCall& c : canvas.Named("Polyline"))
         dashes.push_back(c.Points);
@@ -124,7 +125,7 @@ TEST_F(EntityTest, TypesWithoutAUsableDashTableAreSolid)
     Dash[6] = {-1, 3};
     for (uint8_t type : {0, 10, 20, 3, 4, 5, 6, 40, 64}) {
         canvas.ClearCalls();
-        DrawSen(canvas, MakeSen(0, 0, 20, 0, MakeHead(type)));
+        DrawSen(canvas, JwwSen(0, 0, 20, 0, JwwEntityHead(1, 0, 0, type)));
         const auto calls = canvas.Drawing();
         ASSERT_EQ(calls.size(), 1u) << int(type);
         EXPECT_EQ(calls[0].Name, "LineTo") << int(type);
@@ -136,8 +137,8 @@ TEST_F(EntityTest, RandomLinesZigZagAtThePitch)
     LtypePat[11] = "1";
     LtypePitch[11] = 10;
     RandAmp[11] = 3;
-    DrawSen(canvas, MakeSen(0, 0, 25, 0, MakeHead(11)));
-    DrawSen(canvas, MakeSen(0, 0, 9, 0, MakeHead(11)));
+    DrawSen(canvas, JwwSen(0, 0, 25, 0, JwwEntityHead(1, 0, 0, 11)));
+    DrawSen(canvas, JwwSen(0, 0, 9, 0, JwwEntityHead(1, 0, 0, 11)));
     const auto lines = canvas.Named("Polyline");
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_EQ(lines[0].Points, (TPts{{150, 75}, {160, 72}, {175, 75}}));
@@ -150,7 +151,7 @@ TEST_F(EntityTest, RandomLinePatternPositionsRunOneToThirtyTwo)
     LtypePat[12] = "1";
     LtypePitch[12] = 2;
     RandAmp[12] = 1;
-    DrawSen(canvas, MakeSen(0, 0, 70, 0, MakeHead(12))); // 35 pitches
+    DrawSen(canvas, JwwSen(0, 0, 70, 0, JwwEntityHead(1, 0, 0, 12))); // 35 pitches
     const auto lines = canvas.Named("Polyline");
     ASSERT_EQ(lines.size(), 1u);
     const TPts& q = lines[0].Points;
@@ -170,12 +171,12 @@ TEST_F(EntityTest, RandomLineSettingsOfTheDevice)
     RandAmp[13] = 2;
     PrLtypePitch[13] = 2.5; // rounds to 2; the count uses 2.5; "10" then "0" beyond it
     PrRandAmp[13] = 1.5;    // rounds to 2
-    DrawSen(canvas, MakeSen(0, 0, 10, 0, MakeHead(13)));
+    DrawSen(canvas, JwwSen(0, 0, 10, 0, JwwEntityHead(1, 0, 0, 13)));
     Printing = true;
-    DrawSen(canvas, MakeSen(0, 0, 10, 0, MakeHead(13)));
+    DrawSen(canvas, JwwSen(0, 0, 10, 0, JwwEntityHead(1, 0, 0, 13)));
     LtypePitch[13] = 0.4;
     Printing = false;
-    DrawSen(canvas, MakeSen(0, 0, 10, 0, MakeHead(13)));
+    DrawSen(canvas, JwwSen(0, 0, 10, 0, JwwEntityHead(1, 0, 0, 13)));
     const auto lines = canvas.Named("Polyline");
     ASSERT_EQ(lines.size(), 3u);
     EXPECT_EQ(lines[0].Points, (TPts{{150, 75}, {160, 75}}));
@@ -187,7 +188,7 @@ TEST_F(EntityTest, RandomLineSettingsOfTheDevice)
 TEST_F(EntityTest, APointIsAFilledDiscInItsPenColour)
 {
     Zoom = 10;
-    DrawTen(canvas, MakeTen(1, 1, MakeHead(1, 6)));
+    DrawTen(canvas, JwwTen(1, 1, JwwEntityHead(6)));
     const auto e = canvas.Named("Ellipse");
     ASSERT_EQ(e.size(), 1u);
     EXPECT_EQ(e[0].Points, (TPts{{157, 68}, {163, 62}}));
@@ -197,7 +198,7 @@ TEST_F(EntityTest, APointIsAFilledDiscInItsPenColour)
 
 TEST_F(EntityTest, TemporaryPointsAreNeverDrawn)
 {
-    CDataTen ten = MakeTen(1, 1, MakeHead(1, 6));
+    CDataTen ten = JwwTen(1, 1, JwwEntityHead(6));
     ten.Temporary = 1;
     DrawTen(canvas, ten);
     EXPECT_TRUE(canvas.Drawing().empty());
@@ -208,7 +209,7 @@ TEST_F(EntityTest, BasePassPointsAreGreyFilledAndOutlined)
     BaseShow = 1;
     CurView = 0;
     Zoom = 10;
-    DrawTen(canvas, MakeTen(1, 1, MakeHead(1, 6)));
+    DrawTen(canvas, JwwTen(1, 1, JwwEntityHead(6)));
     const auto e = canvas.Named("Ellipse");
     ASSERT_EQ(e.size(), 1u);
     EXPECT_EQ(e[0].Pen.Color, kGrey);
@@ -222,10 +223,10 @@ TEST_F(EntityTest, PointsAndRandomLinesDrawAfterAClearPen)
     LtypePitch[14] = 4;
     RandAmp[14] = 1;
     canvas.Pen.Style = psClear;
-    DrawTen(canvas, MakeTen(1, 1, MakeHead(1, 6)));
+    DrawTen(canvas, JwwTen(1, 1, JwwEntityHead(6)));
     EXPECT_EQ(canvas.Named("Ellipse")[0].Pen.Style, psSolid);
     canvas.Pen.Style = psClear;
-    DrawSen(canvas, MakeSen(-5, -3, 5, -3, MakeHead(14, 7)));
+    DrawSen(canvas, JwwSen(-5, -3, 5, -3, JwwEntityHead(7, 0, 0, 14)));
     EXPECT_EQ(canvas.Named("Polyline")[0].Pen.Style, psSolid);
     EXPECT_EQ(canvas.Pixel(108, 106), ScreenPen(7));
 }

@@ -2,6 +2,7 @@
 
 #include "engine/TABPGDLG.h"
 #include "engine/UnitGvar.h"
+#include "tests/support/JwwModel.h"
 
 namespace testsupport {
 
@@ -65,14 +66,7 @@ void ResetModel()
     ShowAll(Lays[0].Views[0].Groups);
     CurView = 0;
     CurViewRect = {};
-    JwwHeader = JWWHead{};
-    SenArr.clear();
-    EnkoArr.clear();
-    TenArr.clear();
-    MojiArr.clear();
-    SolidArr.clear();
-    BlockArr.clear();
-    SunpouArr.clear();
+    ResetJwwModel();
 }
 
 } // namespace
@@ -97,30 +91,6 @@ int32_t AddRectView(CLayMain& lay, const TDRect& cut, const TDPoint& offset, boo
     lay.ViewShow.push_back(shown);
     lay.ViewHigh = static_cast<int32_t>(lay.Views.size()) - 1;
     return lay.ViewHigh;
-}
-
-CDataHead MakeHead(uint8_t penStyle, uint16_t colorNo, uint16_t layer, uint16_t group)
-{
-    CDataHead head;
-    head.PenStyle = penStyle;
-    head.ColorNo = colorNo;
-    head.Layer = layer;
-    head.Group = group;
-    return head;
-}
-
-CDataSen MakeSen(double x1, double y1, double x2, double y2, const CDataHead& head)
-{
-    return {head, x1, y1, x2, y2};
-}
-
-CDataTen MakeTen(double x, double y, const CDataHead& head)
-{
-    CDataTen ten;
-    ten.Head = head;
-    ten.X = x;
-    ten.Y = y;
-    return ten;
 }
 
 } // namespace testsupport

@@ -1,10 +1,9 @@
 #pragma once
 // A known starting state for tests of the renderer and its entity routines:
 // distinct pen colours, a paper, a zoom, one fresh layout and an empty drawing,
-// and small builders for views and entities.
+// and a builder for views (the entities come from JwwWriter.h's builders).
 #include "engine/GeomTypes.h"
 #include "engine/Zovunit.h"
-#include "engine/jwwunit.h"
 #include "platform/WinTypes.h"
 
 #include <cstdint>
@@ -27,16 +26,11 @@ constexpr int kBmpHeight = 150;
 
 // Settings as above; A1 paper; Zoom 1 with the bitmap centred on the sheet
 // (ViewWin -150 .. 150 x -75 .. 75, paper (0, 0) at pixel (150, 75)); no flags;
-// one fresh layout whose view 0 shows every layer; no entities, no dash
-// tables, no line-type settings.
+// one fresh layout whose view 0 shows every layer; an empty drawing model (as
+// ResetJwwModel leaves it); no dash tables, no line-type settings.
 void ResetRenderState();
 
 // Appends a rectangle view (kind 1200) with every layer and group shown; returns its index.
 int32_t AddRectView(CLayMain& lay, const TDRect& cut, const TDPoint& offset, bool shown = true);
-
-CDataHead MakeHead(uint8_t penStyle = 1, uint16_t colorNo = 1, uint16_t layer = 0,
-                   uint16_t group = 0);
-CDataSen MakeSen(double x1, double y1, double x2, double y2, const CDataHead& head = MakeHead());
-CDataTen MakeTen(double x, double y, const CDataHead& head = MakeHead());
 
 } // namespace testsupport
