@@ -13,6 +13,28 @@ constexpr double kZoomOutFactor = 0.66;
 constexpr int32_t kMaxSheetPx = 800000;
 constexpr int32_t kMinSheetPx = 10;
 
+struct TViewWinShape {
+    TDPoint C;
+    double Wv = 0, Hv = 0;
+};
+
+TViewWinShape ViewWinShape()
+{
+    TViewWinShape v;
+    GetViewWinCenter(v.C, v.Wv, v.Hv);
+    return v;
+}
+
+// The sheet in pixels at K about the point that lies a part (1 / parts) of the
+// window's width left of and of its height above the window's centre.
+TRect SheetPx(double parts, double k)
+{
+    const TViewWinShape v = ViewWinShape();
+    TRect r;
+    PaperPxRect(r, v.C.X - v.Wv / parts, v.C.Y + v.Hv / parts, k);
+    return r;
+}
+
 } // namespace
 
 void GetViewWinCenter(TDPoint& C, double& Wv, double& Hv)
@@ -36,21 +58,13 @@ bool CanZoomIn()
     // Without a zoom there is no mouse offset in millimetres to keep.
     if (!(Zoom > 0))
         return false;
-    TDPoint c;
-    double wv = 0, hv = 0;
-    GetViewWinCenter(c, wv, hv);
-    TRect r;
-    PaperPxRect(r, c.X - wv / 3, c.Y + hv / 3, kZoomInFactor * Zoom);
+    const TRect r = SheetPx(3, kZoomInFactor * Zoom);
     return r.Right - r.Left <= kMaxSheetPx && r.Bottom - r.Top <= kMaxSheetPx;
 }
 
 bool CanZoomOut()
 {
-    TDPoint c;
-    double wv = 0, hv = 0;
-    GetViewWinCenter(c, wv, hv);
-    TRect r;
-    PaperPxRect(r, c.X - wv, c.Y + hv, kZoomOutFactor * Zoom);
+    const TRect r = SheetPx(1, kZoomOutFactor * Zoom);
     return r.Right - r.Left >= kMinSheetPx && r.Bottom - r.Top >= kMinSheetPx;
 }
 
@@ -58,12 +72,10 @@ void ZoomInAt(TCanvas& Canvas, TPoint D)
 {
     if (!CanZoomIn())
         return;
-    TDPoint c;
-    double wv = 0, hv = 0;
-    GetViewWinCenter(c, wv, hv);
+    const TViewWinShape v = ViewWinShape();
     const double z = Zoom;
-    const TDPoint n{c.X - D.X / 3.0 / z, c.Y + D.Y / 3.0 / z};
-    ViewWin = {n.X - wv / 3, n.Y - hv / 3, n.X + wv / 3, n.Y + hv / 3};
+    const TDPoint n{v.C.X - D.X / 3.0 / z, v.C.Y + D.Y / 3.0 / z};
+    ViewWin = {n.X - v.Wv / 3, n.Y - v.Hv / 3, n.X + v.Wv / 3, n.Y + v.Hv / 3};
     Zoom = z * kZoomInFactor;
     DrawLayout(Canvas);
 }
@@ -72,12 +84,10 @@ void ZoomOutAt(TCanvas& Canvas, TPoint D)
 {
     if (!CanZoomOut())
         return;
-    TDPoint c;
-    double wv = 0, hv = 0;
-    GetViewWinCenter(c, wv, hv);
+    const TViewWinShape v = ViewWinShape();
     Zoom = Zoom * kZoomOutFactor;
     const double z = Zoom;
-    const TDPoint n{c.X + D.X / 3.0 / z, c.Y - D.Y / 3.0 / z};
-    ViewWin = {n.X - wv / 1.32, n.Y - hv / 1.32, n.X + wv / 1.32, n.Y + hv / 1.32};
+    const TDPoint n{v.C.X + D.X / 3.0 / z, v.C.Y - D.Y / 3.0 / z};
+    ViewWin = {n.X - v.Wv / 1.32, n.Y - v.Hv / 1.32, n.X + v.Wv / 1.32, n.Y + v.Hv / 1.32};
     DrawLayout(Canvas);
 }
