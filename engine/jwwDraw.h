@@ -1,7 +1,12 @@
 #pragma once
 // The drawing module: sheet coordinates and tool shapes, the wheel zoom, the
 // layout renderer and its entity routines.
+#include "engine/jwwDrawArc.h"
+#include "engine/jwwDrawBlock.h"
+#include "engine/jwwDrawBlockXform.h"
+#include "engine/jwwDrawEnko.h"
 #include "engine/jwwDrawLayout.h"
 #include "engine/jwwDrawSen.h"
+#include "engine/jwwDrawTree.h"
 #include "engine/jwwDrawView.h"
 #include "engine/jwwDrawZoom.h"

@@ -1,8 +1,11 @@
 #include "engine/jwwDrawLayout.h"
 
+#include "engine/PathUtils.h"
 #include "engine/UnitClip.h"
 #include "engine/UnitFunc.h"
 #include "engine/UnitGvar.h"
+#include "engine/jwwDrawBlock.h"
+#include "engine/jwwDrawEnko.h"
 #include "engine/jwwDrawSen.h"
 #include "engine/jwwDrawView.h"
 
@@ -191,9 +194,15 @@ void DrawJwwData(TCanvas& Canvas)
 {
     // Kinds in drawing order: solids lie under everything, then blocks, lines,
     // arcs, dimensions and texts, and points on top. Nothing after the solids fills.
+    for (const CDataSolid& solid : SolidArr)
+        DrawSolid(Canvas, solid);
     Canvas.Brush.Style = bsClear;
+    for (const CDataBlock& block : BlockArr)
+        DrawBlock(Canvas, block);
     for (const CDataSen& sen : SenArr)
         DrawSen(Canvas, sen);
+    for (const CDataEnko& enko : EnkoArr)
+        DrawEnko(Canvas, enko, false);
     for (const CDataTen& ten : TenArr)
         DrawTen(Canvas, ten);
 }
@@ -276,4 +285,23 @@ bool PointInDrawnArea(double X, double Y)
     return PointOutside(X, Y, cut.X1, cut.Y1, cut.X2, cut.Y2) == kClipInside
            && PointOutside(X + off.X, Y - off.Y, ViewWin.X1, ViewWin.Y1, ViewWin.X2, ViewWin.Y2)
                   == kClipInside;
+}
+
+bool BoxInDrawnArea(double X1, double Y1, double X2, double Y2)
+{
+    const TDRect& win = ViewWin;
+    if (BaseShow == 1)
+        return RectDisjoint(X1, Y1, X2, Y2, win.X1, win.Y1, win.X2, win.Y2) != kClipRejected;
+    const TDRect& cut = CurViewRect;
+    const TDPoint off = DrawnViewOffset();
+    return RectDisjoint(X1, Y1, X2, Y2, cut.X1, cut.Y1, cut.X2, cut.Y2) != kClipRejected
+           && RectDisjoint(X1 + off.X, Y1 - off.Y, X2 + off.X, Y2 - off.Y, win.X1, win.Y1, win.X2,
+                           win.Y2)
+                  != kClipRejected;
+}
+
+const TDashPattern* LineTypeDash(int32_t Type, int32_t Width)
+{
+    const TDashPattern* pattern = (Printing ? PrDash : Dash).Find(Type);
+    return pattern && IsDrawablePattern(*pattern, Width) ? pattern : nullptr;
 }

@@ -7,6 +7,7 @@
 //
 // While DrawLayout runs, CurView, CurViewRect and OrgPx describe the view being
 // drawn, and BaseShow is 1 during the base pass and 2 while the views are drawn.
+#include "engine/UnitGvar.h"
 #include "engine/Zovunit.h"
 #include "engine/jwwunit.h"
 #include "platform/Canvas.h"
@@ -47,3 +48,10 @@ bool IsLayerShown(const CDataHead& Head);
 // false when nothing of it is left.
 bool ClipToDrawnArea(double& X1, double& Y1, double& X2, double& Y2);
 bool PointInDrawnArea(double X, double Y);
+// The same for a box (X1, Y1 lower left): false when it lies wholly outside;
+// touching counts as inside.
+bool BoxInDrawnArea(double X1, double Y1, double X2, double Y2);
+
+// The dash table of line type Type (PrDash while printing, else Dash) when the dash
+// walk can draw it at Width; null when the type has none or an unusable one.
+const TDashPattern* LineTypeDash(int32_t Type, int32_t Width);

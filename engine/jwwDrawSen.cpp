@@ -26,13 +26,6 @@ bool IsRandomType(int32_t type)
     return type >= 11 && type <= 15;
 }
 
-// The dash table of a line type when the walk can draw it with the pen's width.
-const TDashPattern* UsableDash(int32_t type, int32_t width)
-{
-    const TDashPattern* pattern = (Printing ? PrDash : Dash).Find(type);
-    return pattern && IsDrawablePattern(*pattern, width) ? pattern : nullptr;
-}
-
 void DrawSolid(TCanvas& canvas, TPoint p1, TPoint p2)
 {
     canvas.MoveTo(p1.X, p1.Y);
@@ -85,7 +78,7 @@ void DrawSen(TCanvas& Canvas, const CDataSen& Rec)
         DrawRandomLine(Canvas, p1, p2, type);
         return;
     }
-    const TDashPattern* pattern = IsSolidType(type) ? nullptr : UsableDash(type, Canvas.Pen.Width);
+    const TDashPattern* pattern = IsSolidType(type) ? nullptr : LineTypeDash(type, Canvas.Pen.Width);
     if (pattern)
         DrawDashed(Canvas, p1, p2, *pattern);
     else

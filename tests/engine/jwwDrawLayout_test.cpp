@@ -215,6 +215,25 @@ TEST_F(LayoutTest, WithoutACurrentLayoutOnlyTheSheetIsDrawn)
     EXPECT_EQ(Names(canvas.Drawing()), (std::vector<std::string>{"Rectangle", "Rectangle"}));
 }
 
+TEST_F(LayoutTest, KindsAreDrawnSolidsFirstThenBlocksLinesAndArcs)
+{
+    BaseShow = 1;
+    SolidArr = {JwwSolid(0, 0, 5, 0, 5, 5, 0, 5)};
+    BlockArr = {JwwBlockRef(1, 0, 0)};
+    SenArr = {JwwSen(0, 0, 10, 0)};
+    EnkoArr = {JwwCircle(0, 0, 5)};
+    CDataList def;
+    def.BlockNo = 1;
+    def.Count = 1;
+    JwwBlockList->AddBlockDef(def);
+    JwwBlockList->AddTen(JwwTen(1, 1));
+    canvas.ClearCalls();
+    DrawJwwData(canvas);
+    EXPECT_EQ(Names(canvas.Drawing()), (std::vector<std::string>{"Polygon", "Ellipse", "LineTo", "Ellipse"}));
+    EXPECT_EQ(canvas.Drawing()[1].Brush.Style, bsSolid); // the block's point
+    EXPECT_EQ(canvas.Drawing()[3].Brush.Style, bsClear); // the circle
+}
+
 // ---- the rules of the entity routines ----
 
 class EntityRuleTest : public LayoutTest {
@@ -371,6 +390,37 @@ TEST_F(EntityRuleTest, CullingInTheBasePassAndInAView)
             EXPECT_DOUBLE_EQ(y2, c.ey2) << c.what;
         }
     }
+}
+
+TEST_F(EntityRuleTest, BoxesTouchingTheAreaAreInside)
+{
+    CurViewRect = {-20, -10, 20, 10};
+    CurView = view;
+    BaseShow = 2;
+    EXPECT_TRUE(BoxInDrawnArea(-5, -5, 5, 5));
+    EXPECT_TRUE(BoxInDrawnArea(20, 0, 30, 5));
+    EXPECT_FALSE(BoxInDrawnArea(21, 0, 30, 5));
+    Lay().Views[view].OffsetX = 160; // the cut-out shows from 140 to 180, the window ends at 150
+    EXPECT_TRUE(BoxInDrawnArea(-20, 0, -10, 5));
+    EXPECT_FALSE(BoxInDrawnArea(-5, 0, 5, 5));
+    BaseShow = 1;
+    CurView = 0;
+    EXPECT_TRUE(BoxInDrawnArea(100, 70, 200, 80));
+    EXPECT_FALSE(BoxInDrawnArea(100, 76, 200, 80));
+}
+
+TEST_F(EntityRuleTest, LineTypeDashOfTheDevice)
+{
+    Dash[2] = {4, 2};
+    PrDash[2] = {6, 3};
+    Dash[3] = {0, 0};
+    EXPECT_EQ(*LineTypeDash(2, 1), (TDashPattern{4, 2}));
+    EXPECT_EQ(LineTypeDash(3, 1), nullptr);  // no usable pattern
+    EXPECT_EQ(LineTypeDash(4, 1), nullptr);  // none at all
+    EXPECT_EQ(LineTypeDash(0, 1), nullptr);  // outside the table
+    EXPECT_EQ(LineTypeDash(65, 1), nullptr);
+    Printing = true;
+    EXPECT_EQ(*LineTypeDash(2, 1), (TDashPattern{6, 3}));
 }
 
 TEST_F(EntityRuleTest, PointsOnAnEdgeAreOutside)

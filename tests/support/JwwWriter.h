@@ -101,11 +101,18 @@ CDataSen JwwSen(double x1, double y1, double x2, double y2, const CDataHead& hea
 CDataEnko JwwCircle(double cx, double cy, double radius, const CDataHead& head = JwwEntityHead());
 CDataEnko JwwArc(double cx, double cy, double radius, double startAngle, double arcAngle,
     const CDataHead& head = JwwEntityHead());
+// An elliptical arc: Flatness the second axis over the radius, Tilt its turn (radians).
+CDataEnko JwwEllipse(double cx, double cy, double radius, double flatness, double tilt, double startAngle,
+    double arcAngle, uint32_t arcKind = 0, const CDataHead& head = JwwEntityHead());
 CDataTen JwwTen(double x, double y, const CDataHead& head = JwwEntityHead());
 CDataMoji JwwMoji(double x, double y, const std::string& text, double size = 5,
     const CDataHead& head = JwwEntityHead());
 CDataSolid JwwSolid(double x1, double y1, double x2, double y2, double x3, double y3, double x4, double y4,
     const CDataHead& head = JwwEntityHead());
+// A circle solid of pen style penStyle (101 and above) in colour number 10 of colour rgb;
+// y4 selects the fill of style 101 and is the inner radius of styles 105 and 106.
+CDataSolid JwwCircleSolid(uint8_t penStyle, double cx, double cy, double radius, double flatness, double tilt,
+    double startAngle, double arcAngle, double y4, uint32_t rgb, uint16_t layer = 0, uint16_t group = 0);
 CDataBlock JwwBlockRef(uint32_t blockNo, double x, double y, const CDataHead& head = JwwEntityHead());
 CDataSunpou JwwSunpou(double x1, double y1, double x2, double y2, const std::string& text,
     const CDataHead& head = JwwEntityHead());

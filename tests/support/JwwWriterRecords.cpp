@@ -165,6 +165,16 @@ CDataEnko JwwCircle(double cx, double cy, double radius, const CDataHead& head)
     return e;
 }
 
+CDataEnko JwwEllipse(double cx, double cy, double radius, double flatness, double tilt, double startAngle,
+    double arcAngle, uint32_t arcKind, const CDataHead& head)
+{
+    CDataEnko e = JwwArc(cx, cy, radius, startAngle, arcAngle, head);
+    e.Flatness = flatness;
+    e.TiltAngle = tilt;
+    e.ArcKind = arcKind;
+    return e;
+}
+
 CDataTen JwwTen(double x, double y, const CDataHead& head)
 {
     CDataTen t;
@@ -202,6 +212,15 @@ CDataSolid JwwSolid(double x1, double y1, double x2, double y2, double x3, doubl
     s.Y3 = y3;
     s.X4 = x4;
     s.Y4 = y4;
+    return s;
+}
+
+CDataSolid JwwCircleSolid(uint8_t penStyle, double cx, double cy, double radius, double flatness, double tilt,
+    double startAngle, double arcAngle, double y4, uint32_t rgb, uint16_t layer, uint16_t group)
+{
+    CDataSolid s = JwwSolid(cx, cy, radius, flatness, tilt, startAngle, arcAngle, y4,
+        JwwEntityHead(10, layer, group, penStyle));
+    s.Color = rgb;
     return s;
 }
 

@@ -1,0 +1,104 @@
+#include "engine/jwwDrawBlock.h"
+
+#include "engine/jwwDrawBlockChain.h"
+#include "engine/jwwDrawBlockXform.h"
+#include "engine/jwwDrawEnko.h"
+#include "engine/jwwDrawSen.h"
+
+#include <cmath>
+#include <vector>
+
+namespace {
+
+bool IsFinitePlacement(const TBlockPlacement& p)
+{
+    return std::isfinite(p.X) && std::isfinite(p.Y) && std::isfinite(p.ScaleX)
+           && std::isfinite(p.ScaleY) && std::isfinite(p.Angle);
+}
+
+// One reference being drawn with the references that enclose it.
+class TBlockDrawer {
+public:
+    explicit TBlockDrawer(TCanvas& canvas) : canvas_(canvas) {}
+
+    void Draw(const CDataBlock& ref)
+    {
+        const TBlockPlacement placement = PlacementOf(ref);
+        if (!chain_.Admits(ref.BlockNo) || !IsFinitePlacement(placement))
+            return;
+        const auto no = static_cast<int32_t>(ref.BlockNo);
+        CDataList def;
+        JwwBlockList->GetBlockDef(no, def);
+        const TBlockChain::TLink link(chain_, ref.BlockNo);
+        placements_.push_back(placement);
+        for (auto i = static_cast<int64_t>(def.Count) - 1; i >= 0; --i)
+            DrawMember(no, static_cast<int32_t>(i));
+        placements_.pop_back();
+    }
+
+private:
+    // The innermost placement first: a nested reference's values are in the
+    // coordinates of the definition that holds it.
+    template <typename Rec, typename Xform>
+    void Place(Rec& rec, Xform xform) const
+    {
+        for (auto p = placements_.rbegin(); p != placements_.rend(); ++p)
+            xform(rec, *p);
+    }
+
+    void DrawMember(int32_t no, int32_t i)
+    {
+        const TJWWBlockList& list = *JwwBlockList;
+        switch (list.GetKind(no, i)) {
+        case kKindSen: {
+            CDataSen rec;
+            list.GetSen(no, i, rec);
+            Place(rec, BlockXformSen);
+            DrawSen(canvas_, rec);
+            break;
+        }
+        case kKindEnko: {
+            CDataEnko rec;
+            list.GetEnko(no, i, rec);
+            Place(rec, BlockXformEnko);
+            DrawEnko(canvas_, rec, false);
+            break;
+        }
+        case kKindTen: {
+            CDataTen rec;
+            list.GetTen(no, i, rec);
+            Place(rec, BlockXformTen);
+            DrawTen(canvas_, rec);
+            break;
+        }
+        case kKindSolid: {
+            CDataSolid rec;
+            list.GetSolid(no, i, rec);
+            Place(rec, BlockXformSolid);
+            DrawSolid(canvas_, rec);
+            canvas_.Brush.Style = bsClear;
+            break;
+        }
+        case kKindBlock: {
+            CDataBlock rec;
+            list.GetBlock(no, i, rec);
+            Draw(rec);
+            break;
+        }
+        default:
+            break;
+        }
+    }
+
+    TCanvas& canvas_;
+    TBlockChain chain_;
+    std::vector<TBlockPlacement> placements_; // the outermost first
+};
+
+} // namespace
+
+void DrawBlock(TCanvas& Canvas, const CDataBlock& Ref)
+{
+    if (JwwBlockList)
+        TBlockDrawer(Canvas).Draw(Ref);
+}
