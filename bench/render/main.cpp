@@ -2,7 +2,6 @@
 // the grey base drawing and four shown views, into the off-screen bitmap of a
 // 1200 x 800 paint box, at fit zoom and at 8x; and, as the floor, the same
 // visible segments drawn straight with QPainter.
-#include "engine/TABPGDLG.h"
 #include "engine/UnitFunc.h"
 #include "engine/UnitGvar.h"
 #include "engine/jwwDraw.h"
@@ -35,16 +34,7 @@ void SetUpSettings()
 {
     for (int n = 1; n <= 9; ++n)
         PenColor[n] = static_cast<int32_t>(RGB(static_cast<uint8_t>(n * 25), 0, 0));
-    const char* const dashes[] = {"1111111100000000", "1111111111110000", "1111000011110000",
-                                  "1111111111001100", "1111111100110011", "1111001100000000",
-                                  "1100110000000000", "1111111111110110"};
-    for (int n = 2; n <= 9; ++n)
-        MakeLtypeDash(n, dashes[n - 2], 1);
-    for (int n = 11; n <= 15; ++n) {
-        LtypePat[n] = "10101010101010101010101010101010";
-        LtypePitch[n] = 8;
-        RandAmp[n] = 3;
-    }
+    testsupport::UseTypicalLineTypes();
 }
 
 // Lines 5 .. 100 mm long all over the A1 sheet: 60 % solid, 30 % dashed, 10 % random.

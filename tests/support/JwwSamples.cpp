@@ -41,7 +41,68 @@ JwwItem MixedEntity(size_t r, double x, double y, const CDataHead& head, const s
     return JwwSunpou(x, y, x + 5, y, "5", head);
 }
 
+constexpr double kPi = 3.141592653589793;
+
+// Arcs of every outline around (x, y), 40 mm wide.
+std::vector<JwwItem> Arcs(double x, double y)
+{
+    std::vector<JwwItem> items;
+    for (uint8_t style : {1, 0, 2, 5, 9, 12}) {
+        const CDataHead head = JwwEntityHead(static_cast<uint16_t>(style % 8 + 1), 0, 0, style);
+        items.push_back(JwwArc(x, y, 8, 0.3, 2.5, head));
+        items.push_back(JwwArc(x, y, 10, 0.3, -2.5, head));
+        items.push_back(JwwEllipse(x, y, 16, 0.5, 0.4, 0, 4, 0, head));
+        items.push_back(JwwEllipse(x, y, 18, 0.4, -0.6, 0, 2 * kPi, 1, head));
+        items.push_back(JwwCircle(x, y, 4, head));
+        x += 40;
+    }
+    return items;
+}
+
+// Every circle-solid kind, round and elliptical, tilted both ways, in a row at y.
+std::vector<JwwItem> CircleSolids(double x, double y)
+{
+    const struct {
+        uint8_t style;
+        double y4;
+    } kinds[] = {{101, 100}, {101, 5}, {101, 0}, {101, -1}, {105, 5}, {106, 5}, {111, 0}};
+    std::vector<JwwItem> items;
+    for (const auto& k : kinds) {
+        items.push_back(JwwCircleSolid(k.style, x, y, 10, 1, 0, 0.3, 2, k.y4, 0x00A000));
+        items.push_back(JwwCircleSolid(k.style, x, y - 25, 10, 0.6, 0.3, 0.3, 2, k.y4, 0xA00000));
+        items.push_back(JwwCircleSolid(k.style, x, y - 50, 10, 0.6, -0.3, 0.3, -2, k.y4, 0x0000A0));
+        x += 25;
+    }
+    return items;
+}
+
 } // namespace
+
+JwwDrawing JwwFiguresDrawing(uint32_t version)
+{
+    std::vector<JwwItem> main = Arcs(-180, 100);
+    for (JwwItem& item : CircleSolids(-180, 60))
+        main.push_back(item);
+    main.push_back(JwwSolid(60, 40, 120, 40, 130, 80, 70, 70, JwwEntityHead(4)));
+    main.push_back(JwwBlockRef(1, 100, -60));
+    CDataBlock turned = JwwBlockRef(1, 150, -100);
+    turned.ScaleX = 0.5;
+    turned.ScaleY = 2;
+    turned.Angle = kPi / 6;
+    main.push_back(turned);
+    main.push_back(JwwBlockRef(3, -150, -120));
+    JwwDrawing d = JwwDrawingOf(main, version);
+    d.Header.PaperCode = 3;
+    std::vector<JwwItem> inner = {JwwSen(0, 0, 10, 0), JwwCircle(5, 0, 3),
+        JwwCircleSolid(105, 0, 5, 4, 1, 0, 0, kPi, 2, 0x808000), JwwSolid(0, -5, 4, -5, 4, -1, 0, -1)};
+    d.Blocks.push_back(JwwBlock(2, "inner@@", inner));
+    std::vector<JwwItem> outer = CircleSolids(0, 0);
+    outer.push_back(JwwBlockRef(2, 0, 20));
+    outer.push_back(JwwEllipse(0, 0, 30, 0.5, 0.2, 0, 5, 0, JwwEntityHead(2, 0, 0, 3)));
+    d.Blocks.push_back(JwwBlock(1, "outer@@", outer));
+    d.Blocks.push_back(JwwBlock(3, "self@@", {JwwSen(0, 0, 20, 20), JwwBlockRef(3, 5, 0)}));
+    return d;
+}
 
 JwwDrawing JwwEveryClassDrawing(uint32_t version)
 {

@@ -9,6 +9,12 @@ namespace testsupport {
 // one placing the other.
 JwwDrawing JwwEveryClassDrawing(uint32_t version);
 
+// Every figure of the renderer on an A3 sheet: arcs, circles and tilted ellipses,
+// dashed and solid, the solids and every circle-solid kind round and elliptical,
+// and references to a definition that holds all of them and a nested reference,
+// turned and scaled, and one that refers to itself.
+JwwDrawing JwwFiguresDrawing(uint32_t version = 600);
+
 // The bytes of a drawing of count entities in the mix of a real drawing (mostly
 // lines, then points, arcs, texts, solids, references and dimensions) and ten
 // definitions; written piece by piece, so that millions of entities take little memory.

@@ -78,6 +78,27 @@ void ResetRenderState()
     ResetModel();
 }
 
+void UseTypicalLineTypes()
+{
+    const char* const dashes[] = {"1111111100000000", "1111111111110000", "1111000011110000",
+                                  "1111111111001100", "1111111100110011", "1111001100000000",
+                                  "1100110000000000", "1111111111110110"};
+    const bool printing = Printing; // the dash tables are built for the screen, then copied
+    Printing = false;
+    for (int n = 2; n <= 9; ++n) {
+        MakeLtypeDash(n, dashes[n - 2], 1);
+        PrDash[n] = Dash[n];
+        LtypePat[n] = dashes[n - 2];
+        LtypePitch[n] = PrLtypePitch[n] = 1;
+    }
+    Printing = printing;
+    for (int n = 11; n <= 15; ++n) {
+        LtypePat[n] = "10101010101010101010101010101010";
+        LtypePitch[n] = PrLtypePitch[n] = 8;
+        RandAmp[n] = PrRandAmp[n] = 3;
+    }
+}
+
 int32_t AddRectView(CLayMain& lay, const TDRect& cut, const TDPoint& offset, bool shown)
 {
     CLayCount view;

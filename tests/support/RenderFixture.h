@@ -30,6 +30,10 @@ constexpr int kBmpHeight = 150;
 // ResetJwwModel leaves it); no dash tables, no line-type settings.
 void ResetRenderState();
 
+// Dash tables for line types 2 .. 9 and random-line settings for 11 .. 15 (screen
+// and printer) such as a Jw_cad installation holds, for renders of whole drawings.
+void UseTypicalLineTypes();
+
 // Appends a rectangle view (kind 1200) with every layer and group shown; returns its index.
 int32_t AddRectView(CLayMain& lay, const TDRect& cut, const TDPoint& offset, bool shown = true);
 

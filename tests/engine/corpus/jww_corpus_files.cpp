@@ -42,6 +42,7 @@ void WriteGood(const fs::path& good)
     JwwDrawing refs = JwwDrawingOf({JwwSen(0, 0, 1, 1), JwwReference{2}, JwwTen(1, 1)});
     Write(good / "blocks" / "reference.jww", refs);
     Write(good / "empty.jww", JwwDrawingOf({}));
+    Write(good / "figures.jww", JwwFiguresDrawing());
     std::ofstream mixed(good / "mixed.jww", std::ios::binary);
     if (!(mixed << JwwMixedBytes(5000)).flush())
         throw std::runtime_error("cannot write mixed.jww");
