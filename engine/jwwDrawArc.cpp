@@ -16,13 +16,26 @@ TPoint ToPixel(const TPxEllipse& e, TDPoint v)
             RoundHalfAway(static_cast<long double>(e.C.Y) + v.Y)};
 }
 
-// A point of the unit circle's arc turned by T0, stretched onto the ellipse's axes
-// and turned by its rotation; still relative to the centre.
-TDPoint OnEllipse(const TPxEllipse& e, TDPoint u, double t0)
-{
-    const TDPoint turned = RotateVec(u.X, u.Y, t0);
-    return RotateVec(turned.X * e.Rx, turned.Y * e.Ry, e.Rho);
-}
+// The map of the unit circle's arc onto the ellipse: turned by T0, stretched onto
+// the ellipse's axes and turned by its rotation; still relative to the centre.
+class TUnitToEllipse {
+public:
+    TUnitToEllipse(const TPxEllipse& e, double t0)
+        : rx_(e.Rx), ry_(e.Ry), c0_(std::cos(t0)), s0_(std::sin(t0)), cr_(std::cos(e.Rho)),
+          sr_(std::sin(e.Rho))
+    {
+    }
+
+    TDPoint operator()(TDPoint u) const
+    {
+        const double x = (u.X * c0_ - u.Y * s0_) * rx_;
+        const double y = (u.X * s0_ + u.Y * c0_) * ry_;
+        return {x * cr_ - y * sr_, x * sr_ + y * cr_};
+    }
+
+private:
+    double rx_, ry_, c0_, s0_, cr_, sr_;
+};
 
 // How many whole steps the sweep holds, and whether a remainder piece follows.
 struct TWalkCount {
@@ -69,15 +82,23 @@ TArcBezier ArcBezierPoints(const TPxEllipse& E, double T0, double T1)
     const double k = 4.0 / 3.0 * std::tan(theta / 4);
     const std::array<TDPoint, 4> unit = {
         TDPoint{1, 0}, TDPoint{1, k}, TDPoint{c + k * s, s - k * c}, TDPoint{c, s}};
-    std::array<TDPoint, 4> v;
+    const TUnitToEllipse onEllipse(E, T0);
     TArcBezier piece;
     for (size_t i = 0; i < unit.size(); ++i) {
-        v[i] = OnEllipse(E, unit[i], T0);
-        piece.P[i] = ToPixel(E, v[i]);
+        piece.V[i] = onEllipse(unit[i]);
+        piece.P[i] = ToPixel(E, piece.V[i]);
     }
-    piece.StartDir = LineAngle(v[0].X, v[0].Y, v[1].X, v[1].Y);
-    piece.EndDir = LineAngle(v[3].X, v[3].Y, v[2].X, v[2].Y);
     return piece;
+}
+
+double TArcBezier::StartDir() const
+{
+    return LineAngle(V[0].X, V[0].Y, V[1].X, V[1].Y);
+}
+
+double TArcBezier::EndDir() const
+{
+    return LineAngle(V[3].X, V[3].Y, V[2].X, V[2].Y);
 }
 
 std::vector<TArcPieceRange> ArcPiecesCCW(double TStart, double TEnd)

@@ -33,8 +33,9 @@ TDPoint RotateVec(double X, double Y, double Angle);
 // tangents at both ends), taken before the points are moved to C and rounded.
 struct TArcBezier {
     std::array<TPoint, 4> P;
-    double StartDir = 0;
-    double EndDir = 0;
+    std::array<TDPoint, 4> V; // the control points relative to C, unrounded
+    double StartDir() const;
+    double EndDir() const;
 };
 TArcBezier ArcBezierPoints(const TPxEllipse& E, double T0, double T1);
 

@@ -402,10 +402,10 @@ void FillEllipseSegment(TCanvas& Canvas, const TPxEllipse& E, double TStart, dou
         const TArcBezier piece = ArcBezierPoints(E, r.T0, r.T1);
         if (curve.empty()) {
             curve.push_back(piece.P[0]);
-            startDir = piece.StartDir;
+            startDir = piece.StartDir();
         }
         curve.insert(curve.end(), piece.P.begin() + 1, piece.P.end());
-        endDir = piece.EndDir;
+        endDir = piece.EndDir();
     }
     const TPoint first = curve.front(), last = curve.back();
     const auto apex = Apex(first, Ray(first, startDir, kEllipseTangentLength), last,

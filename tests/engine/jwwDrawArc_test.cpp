@@ -40,8 +40,8 @@ TEST(jwwDrawArc, PieceOfASixthOfACircle)
     EXPECT_EQ(piece.P[1], (TPoint{200, 64}));
     EXPECT_EQ(piece.P[2], (TPoint{181, 31}));
     EXPECT_EQ(piece.P[3], (TPoint{150, 13}));
-    EXPECT_NEAR(piece.StartDir, 3 * kPi / 2, 1e-12); // straight up on the screen
-    EXPECT_NEAR(piece.EndDir, kPi / 6, 1e-12);       // back along the arc's end
+    EXPECT_NEAR(piece.StartDir(), 3 * kPi / 2, 1e-12); // straight up on the screen
+    EXPECT_NEAR(piece.EndDir(), kPi / 6, 1e-12);       // back along the arc's end
 }
 
 TEST(jwwDrawArc, PieceMatchesTheClosedFormTableForEverySweep)
