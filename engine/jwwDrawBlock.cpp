@@ -40,51 +40,41 @@ private:
     // The innermost placement first: a nested reference's values are in the
     // coordinates of the definition that holds it.
     template <typename Rec, typename Xform>
-    void Place(Rec& rec, Xform xform) const
+    Rec Placed(Rec rec, Xform xform) const
     {
         for (auto p = placements_.rbegin(); p != placements_.rend(); ++p)
             xform(rec, *p);
+        return rec;
+    }
+
+    // A copy of member i of definition no, fetched by the getter of its kind.
+    template <typename Rec>
+    static Rec Fetched(void (TJWWBlockList::*get)(int32_t, int32_t, Rec&) const, int32_t no, int32_t i)
+    {
+        Rec rec;
+        (JwwBlockList->*get)(no, i, rec);
+        return rec;
     }
 
     void DrawMember(int32_t no, int32_t i)
     {
-        const TJWWBlockList& list = *JwwBlockList;
-        switch (list.GetKind(no, i)) {
-        case kKindSen: {
-            CDataSen rec;
-            list.GetSen(no, i, rec);
-            Place(rec, BlockXformSen);
-            DrawSen(canvas_, rec);
+        switch (JwwBlockList->GetKind(no, i)) {
+        case kKindSen:
+            DrawSen(canvas_, Placed(Fetched(&TJWWBlockList::GetSen, no, i), BlockXformSen));
             break;
-        }
-        case kKindEnko: {
-            CDataEnko rec;
-            list.GetEnko(no, i, rec);
-            Place(rec, BlockXformEnko);
-            DrawEnko(canvas_, rec, false);
+        case kKindEnko:
+            DrawEnko(canvas_, Placed(Fetched(&TJWWBlockList::GetEnko, no, i), BlockXformEnko), false);
             break;
-        }
-        case kKindTen: {
-            CDataTen rec;
-            list.GetTen(no, i, rec);
-            Place(rec, BlockXformTen);
-            DrawTen(canvas_, rec);
+        case kKindTen:
+            DrawTen(canvas_, Placed(Fetched(&TJWWBlockList::GetTen, no, i), BlockXformTen));
             break;
-        }
-        case kKindSolid: {
-            CDataSolid rec;
-            list.GetSolid(no, i, rec);
-            Place(rec, BlockXformSolid);
-            DrawSolid(canvas_, rec);
+        case kKindSolid:
+            DrawSolid(canvas_, Placed(Fetched(&TJWWBlockList::GetSolid, no, i), BlockXformSolid));
             canvas_.Brush.Style = bsClear;
             break;
-        }
-        case kKindBlock: {
-            CDataBlock rec;
-            list.GetBlock(no, i, rec);
-            Draw(rec);
+        case kKindBlock:
+            Draw(Fetched(&TJWWBlockList::GetBlock, no, i));
             break;
-        }
         default:
             break;
         }

@@ -1,37 +1,17 @@
 // Reads every JWW drawing below the folder $FOLIOSET_JWW_CORPUS and prints what each
 // holds; fails when a drawing is refused or its reading raises an error.
 #include "engine/jwwunit.h"
+#include "tests/engine/corpus/JwwCorpusFiles.h"
 
-#include <algorithm>
-#include <cctype>
 #include <cstdlib>
 #include <exception>
 #include <filesystem>
 #include <iostream>
 #include <memory>
-#include <vector>
 
 namespace fs = std::filesystem;
 
 namespace {
-
-bool IsJww(const fs::path& p)
-{
-    std::string ext = p.extension().string();
-    std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return std::tolower(c); });
-    return ext == ".jww";
-}
-
-std::vector<fs::path> Drawings(const fs::path& root)
-{
-    std::vector<fs::path> found;
-    for (const auto& entry : fs::recursive_directory_iterator(root)) {
-        if (entry.is_regular_file() && IsJww(entry.path()))
-            found.push_back(entry.path());
-    }
-    std::sort(found.begin(), found.end());
-    return found;
-}
 
 void PrintModel(const std::string& name)
 {
@@ -72,7 +52,7 @@ int main()
     std::unique_ptr<TJWWBlockList> blocks = std::make_unique<TJWWBlockList>();
     JwwBlockList = blocks.get();
     int failed = 0;
-    for (const fs::path& file : Drawings(root)) {
+    for (const fs::path& file : corpus::Drawings(root)) {
         if (!ReadOne(file, file.lexically_relative(root).generic_string()))
             ++failed;
     }

@@ -6,19 +6,17 @@
 #include "engine/UnitGvar.h"
 #include "engine/jwwDraw.h"
 #include "platform/QtCanvas.h"
+#include "tests/engine/corpus/JwwCorpusFiles.h"
 #include "tests/support/RenderFixture.h"
 
 #include <QGuiApplication>
 #include <QImage>
 
-#include <algorithm>
-#include <cctype>
 #include <cstdlib>
 #include <exception>
 #include <filesystem>
 #include <iostream>
 #include <memory>
-#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -33,24 +31,6 @@ public:
     int Height() const override { return kPaintHeight; }
     void Invalidate() override {}
 };
-
-bool IsJww(const fs::path& p)
-{
-    std::string ext = p.extension().string();
-    std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return std::tolower(c); });
-    return ext == ".jww";
-}
-
-std::vector<fs::path> Drawings(const fs::path& root)
-{
-    std::vector<fs::path> found;
-    for (const auto& entry : fs::recursive_directory_iterator(root)) {
-        if (entry.is_regular_file() && IsJww(entry.path()))
-            found.push_back(entry.path());
-    }
-    std::sort(found.begin(), found.end());
-    return found;
-}
 
 // Pens a little apart from each other on a white ground, grey for the base drawing.
 void UseSettings()
@@ -124,7 +104,7 @@ int main(int argc, char** argv)
     UseSettings();
     TBitmap bitmap(3 * kPaintWidth, 3 * kPaintHeight);
     int failed = 0;
-    for (const fs::path& file : Drawings(root)) {
+    for (const fs::path& file : corpus::Drawings(root)) {
         if (!RenderOne(file, file.lexically_relative(root), std::getenv("FOLIOSET_RENDER_OUT"), bitmap))
             ++failed;
     }
