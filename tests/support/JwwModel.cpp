@@ -1,0 +1,41 @@
+#include "tests/support/JwwModel.h"
+
+namespace testsupport {
+
+void ResetJwwModel()
+{
+    JwwHeader = JWWHead{};
+    SenArr.clear();
+    EnkoArr.clear();
+    TenArr.clear();
+    MojiArr.clear();
+    SolidArr.clear();
+    BlockArr.clear();
+    SunpouArr.clear();
+    LayHasLine.fill(0);
+    LayHasText.fill(0);
+    GrpHasLine.fill(0);
+    GrpHasText.fill(0);
+    delete JwwBlockList;
+    JwwBlockList = new TJWWBlockList;
+}
+
+void JwwModelTest::SetUp() { ResetJwwModel(); }
+
+void JwwModelTest::TearDown()
+{
+    delete JwwBlockList;
+    JwwBlockList = nullptr;
+}
+
+bool JwwModelTest::Read(const JwwDrawing& drawing, const JwwWriteOptions& options)
+{
+    return ReadBytes(JwwBytes(drawing, options));
+}
+
+bool JwwModelTest::ReadBytes(const std::string& bytes)
+{
+    return ReadJwwFile(dir_.Write("drawing.jww", bytes));
+}
+
+} // namespace testsupport

@@ -1,0 +1,76 @@
+#include "tests/support/JwwSamples.h"
+
+#include "platform/Cp932.h"
+
+namespace testsupport {
+namespace {
+
+std::vector<JwwItem> EveryClass(double x, uint16_t layer, uint16_t group)
+{
+    CDataTen point = JwwTen(x, 1, JwwEntityHead(2, layer, group, 100));
+    point.TenExtra1 = 1;
+    point.TenExtra2 = 0.5;
+    CDataSolid solid = JwwSolid(x, 0, x + 1, 0, x + 1, 1, x, 1, JwwEntityHead(10, layer, group));
+    solid.Color = 0x0080FF;
+    CDataSunpou dim = JwwSunpou(x, -5, x + 10, -5, "10", JwwEntityHead(3, layer, group));
+    dim.ExtMode = 1;
+    return {JwwSen(x, 0, x + 10, 10, JwwEntityHead(1, layer, group)), JwwCircle(x, 0, 5, JwwEntityHead(2, layer, group)),
+        JwwArc(x, 0, 3, 0.5, 2, JwwEntityHead(101, layer, group, 31)), point,
+        JwwMoji(x, 2, platform::Utf8ToCp932("寸法・文字 ^u"), 3, JwwEntityHead(12, layer, group)), solid, dim};
+}
+
+// Entity r of each hundred: 70 lines, 10 points, 6 arcs, 8 texts, 3 solids, 2
+// references and a dimension.
+JwwItem MixedEntity(size_t r, double x, double y, const CDataHead& head, const std::string& font)
+{
+    if (r < 70)
+        return JwwSen(x, y, x + 1, y + 1, head);
+    if (r < 80)
+        return JwwTen(x, y, head);
+    if (r < 86)
+        return JwwArc(x, y, 2, 0, 1, head);
+    if (r < 94) {
+        CDataMoji m = JwwMoji(x, y, std::string("T") + std::to_string(r), 2.5, head);
+        m.FontName = font;
+        return m;
+    }
+    if (r < 97)
+        return JwwSolid(x, y, x + 1, y, x + 1, y + 1, x, y + 1, head);
+    if (r < 99)
+        return JwwBlockRef(static_cast<uint32_t>(r % 10), x, y, head);
+    return JwwSunpou(x, y, x + 5, y, "5", head);
+}
+
+} // namespace
+
+JwwDrawing JwwEveryClassDrawing(uint32_t version)
+{
+    JwwDrawing d = JwwDrawingOf(EveryClass(0, 1, 2), version);
+    d.Header.Memo = platform::Utf8ToCp932("全種類の図形");
+    d.Main.push_back(JwwBlockRef(2, 50, 50));
+    d.Blocks.push_back(JwwBlock(1, platform::Utf8ToCp932("部品A"), EveryClass(100, 3, 4)));
+    std::vector<JwwItem> outer = {JwwBlockRef(1, 0, 0), JwwBlockRef(1, 20, 0), JwwSen(0, 0, 20, 0)};
+    d.Blocks.push_back(JwwBlock(2, platform::Utf8ToCp932("部品B"), outer));
+    return d;
+}
+
+std::string JwwMixedBytes(size_t count, uint32_t version)
+{
+    std::string bytes;
+    JwwStreamWriter writer(bytes, JwwHead(version));
+    const std::string font = platform::Utf8ToCp932("ＭＳ ゴシック");
+    writer.Count(static_cast<uint32_t>(count));
+    for (size_t i = 0; i < count; ++i) {
+        const double x = static_cast<double>(i % 1000);
+        const double y = static_cast<double>(i / 1000);
+        const CDataHead head = JwwEntityHead(1 + i % 9, i % 16, (i / 16) % 16, 1 + i % 9);
+        writer.Item(MixedEntity(i % 100, x, y, head, font));
+    }
+    const uint32_t kBlocks = 10;
+    writer.Count(kBlocks);
+    for (uint32_t no = 0; no < kBlocks; ++no)
+        writer.Definition(JwwBlock(no, std::string("block") + std::to_string(no), EveryClass(no, 0, 0)));
+    return bytes;
+}
+
+} // namespace testsupport

@@ -1,0 +1,17 @@
+#pragma once
+// Drawings made with the test writer, for tests, the corpus and the benchmarks.
+#include "tests/support/JwwWriter.h"
+
+namespace testsupport {
+
+// One entity of every class (a point of pen style 100, a solid of colour 10, a
+// dimension and a reference among them), in the main list and in two definitions,
+// one placing the other.
+JwwDrawing JwwEveryClassDrawing(uint32_t version);
+
+// The bytes of a drawing of count entities in the mix of a real drawing (mostly
+// lines, then points, arcs, texts, solids, references and dimensions) and ten
+// definitions; written piece by piece, so that millions of entities take little memory.
+std::string JwwMixedBytes(size_t count, uint32_t version = 700);
+
+} // namespace testsupport
