@@ -25,6 +25,12 @@ double RuleShare(double dividend, double divisor)
     return divisor > 0 ? dividend / divisor : 0;
 }
 
+// Font codes add up in 32 bits and wrap: a drawing's font code has no bound.
+int32_t AddToCode(int32_t code, int32_t add)
+{
+    return static_cast<int32_t>(static_cast<uint32_t>(code) + static_cast<uint32_t>(add));
+}
+
 // The drawing state of one text while its positions are walked.
 class TMojiWriter {
 public:
@@ -134,8 +140,8 @@ bool TMojiWriter::ApplyCode(int32_t Code)
     if (!codesOn_)
         return false;
     switch (Code) {
-    case kMojiItalic: fontCode_ += 10000; break;
-    case kMojiBold: fontCode_ += 20000; break;
+    case kMojiItalic: fontCode_ = AddToCode(fontCode_, 10000); break;
+    case kMojiBold: fontCode_ = AddToCode(fontCode_, 20000); break;
     case kMojiStrikeOut: strikeOut_ = true; break;
     case kMojiUnderline: underline_ = true; break;
     case kMojiColor: {

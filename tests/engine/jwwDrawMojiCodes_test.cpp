@@ -142,6 +142,8 @@ TEST(jwwDrawMojiCodes, FontAndLineCodes)
         {"^*A^^", 0, "A|", 0, false, false},
         {"A^", 0, "A|^|", 0, false, false},
         {"^xA", 0, "^|x|A|", 0, false, false},
+        // 32-bit font codes wrap.
+        {"^/A", 2147483647u, "A|", -2147473649, false, false},
     };
     for (const auto& c : cases) {
         auto rec = Text(c.text);
