@@ -95,18 +95,6 @@ std::string LayoutFolder(const std::string& layoutFile)
 }
 
 // The fields of the fixed records in file order, for the reader and the writer alike.
-template <typename Group, typename F> void GroupFields(Group& g, F&& field)
-{
-    field(g.GroupState);
-    field(g.WriteLayer);
-    field(g.Scale);
-    field(g.GroupProtect);
-    for (auto& l : g.Layers) {
-        field(l.LayState);
-        field(l.LayProtect);
-    }
-}
-
 // Construction lines and rectangle cut-outs share one record layout.
 template <typename Rect, typename F> void RectFields(Rect& r, F&& field)
 {
@@ -175,7 +163,7 @@ void ReadGroups(TByteFile& f, std::array<JwwGroup, 16>& groups)
         p += sizeof v;
     };
     for (JwwGroup& g : groups)
-        GroupFields(g, take);
+        JwwGroupFields(g, take);
 }
 
 void ReadView(TByteFile& f, CLayCount& v)
@@ -280,7 +268,7 @@ void WriteGroups(std::string& out, const std::array<JwwGroup, 16>& groups)
         p += sizeof v;
     };
     for (const JwwGroup& g : groups)
-        GroupFields(g, put);
+        JwwGroupFields(g, put);
     out.append(buf, sizeof buf);
 }
 

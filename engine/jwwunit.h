@@ -29,6 +29,19 @@ struct JwwGroup {
 };
 constexpr size_t kJwwGroupFileSize = 148;
 
+// The group record's fields in file order; both files that hold it read and write through this.
+template <typename Group, typename F> void JwwGroupFields(Group& g, F&& field)
+{
+    field(g.GroupState);
+    field(g.WriteLayer);
+    field(g.Scale);
+    field(g.GroupProtect);
+    for (auto& l : g.Layers) {
+        field(l.LayState);
+        field(l.LayProtect);
+    }
+}
+
 struct JWWPrtPen2 {
     std::string Name;
     uint32_t Value1 = 0;

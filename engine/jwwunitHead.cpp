@@ -19,26 +19,16 @@ constexpr size_t kItem18RecordSize230 = 24;
 
 bool VersionAccepted(uint32_t version) { return version == kVersion230 || version >= kVersion300; }
 
-uint32_t U32At(const uint8_t* p)
-{
-    uint32_t v;
-    std::memcpy(&v, p, sizeof v);
-    return v;
-}
-
 JwwGroup ReadGroup(TByteFile& f)
 {
     std::array<uint8_t, kJwwGroupFileSize> b;
     f.BlockRead(b.data(), b.size());
     JwwGroup g;
-    g.GroupState = U32At(&b[0]);
-    g.WriteLayer = U32At(&b[4]);
-    std::memcpy(&g.Scale, &b[8], sizeof g.Scale);
-    g.GroupProtect = U32At(&b[16]);
-    for (size_t i = 0; i < g.Layers.size(); ++i) {
-        g.Layers[i].LayState = U32At(&b[20 + 8 * i]);
-        g.Layers[i].LayProtect = U32At(&b[24 + 8 * i]);
-    }
+    const uint8_t* p = b.data();
+    JwwGroupFields(g, [&p](auto& v) {
+        std::memcpy(&v, p, sizeof v);
+        p += sizeof v;
+    });
     return g;
 }
 

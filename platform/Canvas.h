@@ -230,10 +230,24 @@ public:
     platform::CanvasDevice& Device() { return *device_; }
 
 private:
+    friend class TBitmap;
+    struct State;
+    // A new surface (a resized bitmap): path and clip go, the rest of the state stays.
+    void ReplaceDevice(std::unique_ptr<platform::CanvasDevice> device);
+    // The pen and brush reach the device only when they changed since the last call.
+    void SyncPen();
+    void SyncBrush();
+    // The device's pen, brush and clip after something else (a replay) has changed them.
+    void ResyncDevice();
+
     std::unique_ptr<platform::CanvasDevice> device_;
+    std::unique_ptr<State> state_;
 };
 
 // ---- surfaces ------------------------------------------------------------
+
+// What Pixel answers outside the bitmap.
+constexpr TColor CLR_INVALID = 0xFFFFFFFF;
 
 // The off-screen bitmap: 32 bits a pixel.
 class TBitmap {
@@ -281,4 +295,7 @@ class TMetafileCanvas : public TCanvas {
 public:
     explicit TMetafileCanvas(TMetafile& metafile);
     ~TMetafileCanvas() override;
+
+private:
+    TMetafile& metafile_;
 };

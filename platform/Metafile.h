@@ -1,0 +1,71 @@
+#pragma once
+// The metafile: the figures a canvas handed its device, recorded as they were
+// and replayed through another device's own calls, so that a replay at a whole
+// pixel offset paints exactly what direct drawing paints.
+#include "platform/CanvasDevice.h"
+
+#include <memory>
+#include <optional>
+#include <variant>
+#include <vector>
+
+namespace platform {
+
+namespace op {
+struct Pen { TPen Value; };
+struct Brush { TBrush Value; };
+struct Clip { std::optional<QRegion> Value; };
+struct Line { TPoint From, To; };
+struct Polyline { std::vector<TPoint> Points; };
+struct Shape { QPainterPath Fill, Outline; };
+struct Region { QRegion Value; };
+struct Text { TextItem Value; };
+struct Image { QRect Target; QImage Value; };
+} // namespace op
+
+using MetafileOp = std::variant<op::Pen, op::Brush, op::Clip, op::Line, op::Polyline, op::Shape,
+                                op::Region, op::Text, op::Image>;
+
+struct MetafileRecord {
+    std::vector<MetafileOp> Ops;
+};
+
+// Replays record on target through transform; the recorded clips are cut to
+// baseClip (the target canvas's own clip), which is the clip again afterwards.
+void PlayMetafile(const MetafileRecord& record, CanvasDevice& target, const QTransform& transform,
+                  const QRegion* baseClip);
+
+// The device of a TMetafileCanvas.
+class MetafileRecorder : public CanvasDevice {
+public:
+    MetafileRecorder(int width, int height) : width_(width), height_(height) {}
+    std::shared_ptr<const MetafileRecord> Take();
+
+    int Width() const override { return width_; }
+    int Height() const override { return height_; }
+    int DpiX() const override { return 96; }
+    int DpiY() const override { return 96; }
+
+    void SetPen(const TPen& pen) override { Add(op::Pen{pen}); }
+    void SetBrush(const TBrush& brush) override { Add(op::Brush{brush}); }
+    void SetClip(const QRegion* clip) override;
+    void Line(TPoint from, TPoint to) override { Add(op::Line{from, to}); }
+    void Polyline(const TPoint* points, int count) override;
+    void Shape(const QPainterPath& fill, const QPainterPath& outline) override { Add(op::Shape{fill, outline}); }
+    void FillRegion(const QRegion& region) override { Add(op::Region{region}); }
+    void Text(const TextItem& item) override { Add(op::Text{item}); }
+    void Image(const QRect& target, const QImage& image) override { Add(op::Image{target, image}); }
+
+private:
+    void Add(MetafileOp o) { record_->Ops.push_back(std::move(o)); }
+
+    int width_, height_;
+    std::shared_ptr<MetafileRecord> record_ = std::make_shared<MetafileRecord>();
+};
+
+} // namespace platform
+
+struct TMetafile::Impl {
+    int Width = 0, Height = 0;
+    std::shared_ptr<const platform::MetafileRecord> Record = std::make_shared<platform::MetafileRecord>();
+};
