@@ -336,6 +336,12 @@ CLayMain FreshLayout()
     return l;
 }
 
+CLayMain* CurrentLayout()
+{
+    const int32_t i = LayHead.LayIndex;
+    return i >= 0 && static_cast<size_t>(i) < Lays.size() ? &Lays[i] : nullptr;
+}
+
 void ClearLayoutData()
 {
     LayHead.JwwFile.clear();

@@ -93,6 +93,9 @@ extern TDRect CurViewRect;
 // A layout with view 0 and the empty construction line 0, all zero.
 CLayMain FreshLayout();
 
+// The current layout, Lays[LayHead.LayIndex]; null when LayIndex names none.
+CLayMain* CurrentLayout();
+
 // One layout named by an empty string; a shortened array keeps its first entry.
 void ClearLayoutData();
 

@@ -1,0 +1,205 @@
+// Rendering a layout of a large drawing: 200,000 lines of mixed line types in
+// the grey base drawing and four shown views, into the off-screen bitmap of a
+// 1200 x 800 paint box, at fit zoom and at 8x; and, as the floor, the same
+// visible segments drawn straight with QPainter.
+#include "engine/TABPGDLG.h"
+#include "engine/UnitFunc.h"
+#include "engine/UnitGvar.h"
+#include "engine/jwwDraw.h"
+#include "tests/support/JwwWriter.h"
+#include "tests/support/RenderFixture.h"
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+
+#include <benchmark/benchmark.h>
+
+#include <map>
+#include <random>
+
+namespace {
+
+constexpr int kPaintWidth = 1200;
+constexpr int kPaintHeight = 800;
+constexpr int kLines = 200000;
+
+class TBenchPaintBox : public TViewPaintBox {
+public:
+    int Width() const override { return kPaintWidth; }
+    int Height() const override { return kPaintHeight; }
+    void Invalidate() override {}
+};
+
+void SetUpSettings()
+{
+    for (int n = 1; n <= 9; ++n)
+        PenColor[n] = static_cast<int32_t>(RGB(static_cast<uint8_t>(n * 25), 0, 0));
+    const char* const dashes[] = {"1111111100000000", "1111111111110000", "1111000011110000",
+                                  "1111111111001100", "1111111100110011", "1111001100000000",
+                                  "1100110000000000", "1111111111110110"};
+    for (int n = 2; n <= 9; ++n)
+        MakeLtypeDash(n, dashes[n - 2], 1);
+    for (int n = 11; n <= 15; ++n) {
+        LtypePat[n] = "10101010101010101010101010101010";
+        LtypePitch[n] = 8;
+        RandAmp[n] = 3;
+    }
+}
+
+// Lines 5 .. 100 mm long all over the A1 sheet: 60 % solid, 30 % dashed, 10 % random.
+void SetUpDrawing()
+{
+    std::mt19937 rng(20240607);
+    std::uniform_real_distribution<double> x(-420, 420), y(-297, 297), len(5, 100),
+        angle(0, 6.283185307179586);
+    std::uniform_int_distribution<int> kind(0, 9), dashed(2, 9), random(11, 15), color(1, 8),
+        layer(0, 15);
+    SenArr.clear();
+    SenArr.reserve(kLines);
+    for (int i = 0; i < kLines; ++i) {
+        const int k = kind(rng);
+        const int type = k < 6 ? 1 : k < 9 ? dashed(rng) : random(rng);
+        const double x1 = x(rng), y1 = y(rng), l = len(rng), a = angle(rng);
+        SenArr.push_back(testsupport::JwwSen(
+            x1, y1, x1 + l * std::cos(a), y1 + l * std::sin(a),
+            testsupport::JwwEntityHead(static_cast<uint16_t>(color(rng)),
+                                       static_cast<uint16_t>(layer(rng)), 0,
+                                       static_cast<uint8_t>(type))));
+    }
+}
+
+// Four views, each a quarter of the drawing moved a little on the sheet.
+void SetUpLayout()
+{
+    CLayMain& lay = Lays[0];
+    lay.ViewShow[0] = true;
+    const TDRect cuts[] = {{-420, 0, 0, 297}, {0, 0, 420, 297}, {-420, -297, 0, 0}, {0, -297, 420, 0}};
+    for (int i = 0; i < 4; ++i)
+        testsupport::AddRectView(lay, cuts[i], {i % 2 ? 10.0 : -10.0, i < 2 ? -8.0 : 8.0});
+    lay.Sen.push_back({1230, -420.5, 100, 420.5, 100});
+    lay.SenHigh = 1;
+}
+
+void FitView()
+{
+    testsupport::ResetRenderState();
+    SetUpSettings();
+    SetUpDrawing();
+    SetUpLayout();
+    SetPaperSize(1);
+    BaseShow = 1;
+    ViewReady = true;
+    Zoom = 0;
+    TBenchPaintBox box;
+    ResizeView(box);
+}
+
+void ZoomView(double factor)
+{
+    Zoom *= factor;
+    ResetViewWin();
+}
+
+void RenderLoop(benchmark::State& state)
+{
+    TBitmap bitmap(BmpSize[kSizeWidth], BmpSize[kSizeHeight]);
+    for (auto _ : state)
+        DrawLayout(bitmap.Canvas());
+    state.counters["lines"] = kLines;
+}
+
+void BM_DrawLayout_Fit(benchmark::State& state)
+{
+    FitView();
+    RenderLoop(state);
+}
+
+void BM_DrawLayout_Zoom8(benchmark::State& state)
+{
+    FitView();
+    ZoomView(8);
+    RenderLoop(state);
+}
+
+struct TSegment {
+    TPoint A, B;
+    TColor Color;
+};
+
+void AddVisible(std::vector<TSegment>& out, TColor color, const CDataSen& sen)
+{
+    double x1 = sen.X1, y1 = sen.Y1, x2 = sen.X2, y2 = sen.Y2;
+    if (IsLayerShown(sen.Head) && ClipToDrawnArea(x1, y1, x2, y2))
+        out.push_back({PaperToPx({x1, y1}), PaperToPx({x2, y2}), color});
+}
+
+// The segments that the render draws, clipped as it clips them.
+std::vector<TSegment> VisibleSegments()
+{
+    std::vector<TSegment> out;
+    TBitmap scratch(1, 1);
+    DrawPaperFrame(scratch.Canvas());
+    CurView = 0;
+    for (const CDataSen& sen : SenArr)
+        AddVisible(out, static_cast<TColor>(GrayColor), sen);
+    BaseShow = 2;
+    const CLayMain& lay = Lays[0];
+    for (size_t v = 1; v < lay.Views.size(); ++v) {
+        CurView = static_cast<int32_t>(v);
+        const CLayShikaku& s = lay.Shikaku[v];
+        CurViewRect = {s.X1, s.Y1, s.X2, s.Y2};
+        OrgPx = {RoundHalfAway(lay.Views[v].OffsetX * Zoom + BaseOrgPx.X),
+                 RoundHalfAway(lay.Views[v].OffsetY * Zoom + BaseOrgPx.Y)};
+        for (const CDataSen& sen : SenArr)
+            AddVisible(out, static_cast<TColor>(PenColor[sen.Head.ColorNo]), sen);
+    }
+    BaseShow = 1;
+    OrgPx = BaseOrgPx;
+    return out;
+}
+
+// Grouped by colour, so that QPainter draws each colour's lines in one call.
+std::map<TColor, std::vector<QLine>> LinesByColor(const std::vector<TSegment>& segments)
+{
+    std::map<TColor, std::vector<QLine>> out;
+    for (const TSegment& s : segments)
+        out[s.Color].emplace_back(s.A.X, s.A.Y, s.B.X, s.B.Y);
+    return out;
+}
+
+void BM_QPainterLines_Fit(benchmark::State& state)
+{
+    FitView();
+    const std::vector<TSegment> segments = VisibleSegments();
+    const auto lines = LinesByColor(segments);
+    QImage image(BmpSize[kSizeWidth], BmpSize[kSizeHeight], QImage::Format_RGB32);
+    for (auto _ : state) {
+        QPainter p(&image);
+        p.fillRect(image.rect(), Qt::white);
+        for (const auto& [color, group] : lines) {
+            p.setPen(QPen(QColor(GetRValue(color), GetGValue(color), GetBValue(color)), 0));
+            p.drawLines(group.data(), static_cast<int>(group.size()));
+        }
+    }
+    state.counters["segments"] = static_cast<double>(segments.size());
+}
+
+} // namespace
+
+BENCHMARK(BM_DrawLayout_Fit)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DrawLayout_Zoom8)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_QPainterLines_Fit)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,191 @@
+#include "engine/PathUtils.h"
+
+#include <cmath>
+
+namespace {
+
+// Puts the canvas pen back as it was found, which releases the geometric pen.
+class TPenKeeper {
+public:
+    explicit TPenKeeper(TCanvas& canvas) : canvas_(canvas), saved_(canvas.Pen) {}
+    ~TPenKeeper() { canvas_.Pen = saved_; }
+    TPenKeeper(const TPenKeeper&) = delete;
+    TPenKeeper& operator=(const TPenKeeper&) = delete;
+
+private:
+    TCanvas& canvas_;
+    TPen saved_;
+};
+
+double Distance(const TPoint& a, const TPoint& b)
+{
+    const double dx = static_cast<double>(b.X) - a.X;
+    const double dy = static_cast<double>(b.Y) - a.Y;
+    return std::sqrt(dx * dx + dy * dy);
+}
+
+// The point at distance back from `to` towards `from`, halves rounded to even.
+TPoint PointBefore(const TPoint& to, const TPoint& from, double back)
+{
+    const double f = back / Distance(from, to);
+    return {static_cast<int32_t>(std::nearbyint(to.X + (from.X - to.X) * f)),
+            static_cast<int32_t>(std::nearbyint(to.Y + (from.Y - to.Y) * f))};
+}
+
+void StrokePolyline(const std::vector<TPoint>& dash, TCanvas& canvas)
+{
+    if (dash.size() < 2)
+        return;
+    canvas.BeginPath();
+    canvas.Polyline(dash.data(), static_cast<int>(dash.size()));
+    canvas.EndPath();
+    canvas.StrokePath();
+}
+
+// The pattern's on and off lengths in pixels, one after the other, wrapping round.
+class TPatternCursor {
+public:
+    TPatternCursor(std::span<const double> pattern, double width)
+        : pattern_(pattern), width_(width)
+    {
+    }
+    double Next()
+    {
+        const double length = width_ * pattern_[k_];
+        k_ = (k_ + 1) % pattern_.size();
+        return length;
+    }
+
+private:
+    std::span<const double> pattern_;
+    double width_;
+    std::size_t k_ = 0;
+};
+
+} // namespace
+
+void RaisePathError(const std::string& Msg)
+{
+    throw EPathError(Msg);
+}
+
+void TPath::LoadFromCanvas(TCanvas& Canvas)
+{
+    Info.Count = Canvas.GetPath(nullptr, nullptr, 0);
+    if (Info.Count <= 0)
+        return;
+    Info.Points.resize(Info.Count);
+    Info.Types.resize(Info.Count);
+    Info.Count = Canvas.GetPath(Info.Points.data(), Info.Types.data(), Info.Count);
+}
+
+void TPath::GetPoint(int32_t Index, TPathPoint& Pt) const
+{
+    if (Index < 0 || Index >= Info.Count)
+        RaisePathError("TPath.GetPoint: Index is Out of Range");
+    Pt.X = Info.Points[Index].X;
+    Pt.Y = Info.Points[Index].Y;
+    switch (Info.Types[Index] & PT_MOVETO) {
+    case PT_MOVETO:
+        Pt.Kind = 0;
+        break;
+    case PT_LINETO:
+        Pt.Kind = 1;
+        break;
+    case PT_BEZIERTO:
+        Pt.Kind = 2;
+        break;
+    default:
+        break;
+    }
+    Pt.Close = (Info.Types[Index] & PT_CLOSEFIGURE) != 0;
+}
+
+bool TPath::IsMoveTo(int32_t Index) const
+{
+    TPathPoint pt;
+    pt.Kind = 1;
+    GetPoint(Index, pt);
+    return pt.Kind == 0;
+}
+
+void TPath::DrawPattern(TCanvas& Canvas, TColor Color, int32_t Width,
+                        std::span<const double> Pattern, bool FlatCap) const
+{
+    std::vector<TPoint> figure;
+    int32_t i = 0;
+    while (i < GetCount() - 1) {
+        int32_t j = i + 1;
+        while (j < GetCount() && !IsMoveTo(j))
+            ++j;
+        if (j - i >= 2) {
+            figure.assign(Info.Points.begin() + i, Info.Points.begin() + j);
+            if (Info.Types[j - 1] & PT_CLOSEFIGURE)
+                figure.push_back(Info.Points[i]);
+            DrawPatternPolyline(figure, Canvas, Color, Width, Pattern, FlatCap);
+        }
+        i = j;
+    }
+}
+
+bool IsDrawablePattern(std::span<const double> Pattern, int32_t Width)
+{
+    double sum = 0;
+    for (double v : Pattern) {
+        if (!std::isfinite(v) || v < 0)
+            return false;
+        sum += v;
+    }
+    return sum * (Width > 0 ? Width : 1) >= 1;
+}
+
+void DrawPatternPolyline(std::span<const TPoint> Points, TCanvas& Canvas, TColor Color,
+                         int32_t Width, std::span<const double> Pattern, bool FlatCap)
+{
+    if (!IsDrawablePattern(Pattern, Width))
+        RaisePathError("DrawPatternPolyline: the pattern has no length");
+    if (Points.empty())
+        return;
+    const int32_t width = Width > 0 ? Width : 1;
+    TPenKeeper keeper(Canvas);
+    Canvas.Pen = ExtCreatePen(PS_GEOMETRIC | PS_SOLID | (FlatCap ? PS_ENDCAP_FLAT : PS_ENDCAP_ROUND)
+                                  | PS_JOIN_ROUND,
+                              width, Color);
+
+    const std::size_t n = Points.size() - 1;
+    std::size_t j = 0;
+    double acc = 0;    // length of the polyline from its first point to Points[j]
+    double before = 0; // the same to Points[j - 1]
+    const auto advance = [&] {
+        before = acc;
+        acc += Distance(Points[j], Points[j + 1]);
+        ++j;
+    };
+    TPatternCursor pattern(Pattern, width);
+    double start = 0;
+    double end = pattern.Next();
+    std::vector<TPoint> dash;
+    dash.reserve(Points.size());
+    for (;;) {
+        while (acc < start) {
+            if (j == n)
+                return;
+            advance();
+        }
+        dash.clear();
+        if (start < acc)
+            dash.push_back(PointBefore(Points[j], Points[j - 1], acc - start));
+        while (acc <= end) {
+            dash.push_back(Points[j]);
+            if (j == n)
+                break;
+            advance();
+        }
+        // An end exactly on a corner is that corner, already taken.
+        if (end < acc && end > before)
+            dash.push_back(PointBefore(Points[j], Points[j - 1], acc - end));
+        StrokePolyline(dash, Canvas);
+        start = end + pattern.Next(); // over the gap
+        end = start + pattern.Next();
+    }
+}

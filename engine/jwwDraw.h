@@ -1,0 +1,7 @@
+#pragma once
+// The drawing module: sheet coordinates and tool shapes, the wheel zoom, the
+// layout renderer and its entity routines.
+#include "engine/jwwDrawLayout.h"
+#include "engine/jwwDrawSen.h"
+#include "engine/jwwDrawView.h"
+#include "engine/jwwDrawZoom.h"

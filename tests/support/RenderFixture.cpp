@@ -1,0 +1,96 @@
+#include "tests/support/RenderFixture.h"
+
+#include "engine/TABPGDLG.h"
+#include "engine/UnitGvar.h"
+#include "tests/support/JwwModel.h"
+
+namespace testsupport {
+
+namespace {
+
+void ShowAll(std::array<JwwGroup, 16>& groups)
+{
+    for (JwwGroup& g : groups) {
+        g.GroupState = 2;
+        for (JwwLayer& l : g.Layers)
+            l.LayState = 2;
+    }
+}
+
+void ResetSettings()
+{
+    for (int n = 1; n <= 9; ++n) {
+        PenColor[n] = static_cast<int32_t>(ScreenPen(n));
+        PenWidth[n] = 1;
+    }
+    for (int n = 1; n <= 8; ++n) {
+        PrPenColor[n] = static_cast<int32_t>(PrinterPen(n));
+        PrPenWidth[n] = 1;
+    }
+    GrayColor = static_cast<int32_t>(kGrey);
+    BackColor = static_cast<int32_t>(kBack);
+    LayColor = static_cast<int32_t>(kLayColor);
+    TransColor = static_cast<int32_t>(kTransColor);
+    ZoomFrameColor = static_cast<int32_t>(kZoomFrameColor);
+    ExtColor = {};
+    Dash = {};
+    PrDash = {};
+    LtypePat = {};
+    LtypePitch = {};
+    PrLtypePitch = {};
+    RandAmp = {};
+    PrRandAmp = {};
+}
+
+void ResetView()
+{
+    PaperSize = {594, 841};
+    PrPageSize = {};
+    PrintBairitu = 1;
+    Zoom = 1;
+    BmpSize = {kBmpHeight, kBmpWidth};
+    ViewWin = {-150, -75, 150, 75};
+    OrgPx = BaseOrgPx = {150, 75};
+    BaseShow = 0;
+    Printing = false;
+    PrintPreview = false;
+    ViewReady = false;
+    Painted = false;
+}
+
+void ResetModel()
+{
+    LayHead = ZOVHead{};
+    LayHead.LayName.resize(1);
+    Lays = {FreshLayout()};
+    ShowAll(Lays[0].Views[0].Groups);
+    CurView = 0;
+    CurViewRect = {};
+    ResetJwwModel();
+}
+
+} // namespace
+
+void ResetRenderState()
+{
+    ResetSettings();
+    ResetView();
+    ResetModel();
+}
+
+int32_t AddRectView(CLayMain& lay, const TDRect& cut, const TDPoint& offset, bool shown)
+{
+    CLayCount view;
+    view.ClipKind = 1;
+    view.OffsetX = offset.X;
+    view.OffsetY = offset.Y;
+    ShowAll(view.Groups);
+    lay.Views.push_back(view);
+    lay.Enko.push_back({});
+    lay.Shikaku.push_back({1200, cut.X1, cut.Y1, cut.X2, cut.Y2});
+    lay.ViewShow.push_back(shown);
+    lay.ViewHigh = static_cast<int32_t>(lay.Views.size()) - 1;
+    return lay.ViewHigh;
+}
+
+} // namespace testsupport
