@@ -1,12 +1,14 @@
 // Rendering 20,000 texts of 10 characters, Japanese and Latin, a fifth of them
 // with "^" codes and some turned, in one view over the whole A1 sheet at fit
 // zoom; and, as the floor, the same characters drawn straight with QPainter,
-// one cached font each.
+// one cached font each (at the face's own width: the texts' characters are as
+// wide as half their height).
 #include "engine/UnitFunc.h"
 #include "engine/UnitGvar.h"
 #include "engine/jwwDraw.h"
 #include "engine/jwwDrawMojiCodes.h"
 #include "platform/Cp932.h"
+#include "platform/Fonts.h"
 #include "tests/support/JwwWriter.h"
 #include "tests/support/RenderFixture.h"
 
@@ -16,6 +18,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <map>
 #include <random>
 #include <tuple>
@@ -105,7 +108,8 @@ struct TGlyphDraw {
     qreal Angle;
 };
 
-using TFontKey = std::tuple<int, int, int, bool, bool, bool, std::string>;
+// A QFont turns with the painter: the angle is no part of it.
+using TFontKey = std::tuple<int, bool, bool, bool, bool, std::string>;
 
 // The characters that the render draws, at its pixels, with the fonts it asks for.
 std::vector<TGlyphDraw> VisibleGlyphs(std::vector<QFont>& fonts)
@@ -121,18 +125,18 @@ std::vector<TGlyphDraw> VisibleGlyphs(std::vector<QFont>& fonts)
             if (g.Text == " " || g.Text == "\x81\x40")
                 return;
             const int height = RoundHalfAway(g.SizeY * Zoom);
-            const int width = RoundHalfAway(g.SizeX / 2 * Zoom);
             const bool bold = g.FontCode >= 20000;
             const bool italic = g.FontCode >= 30000 || (g.FontCode >= 10000 && g.FontCode < 20000);
-            const TFontKey key{height, width, RoundHalfAway(g.AngleDeg * 10), bold, italic,
-                               g.Underline, rec.FontName};
+            const TFontKey key{height, bold, italic, g.Underline, g.StrikeOut, rec.FontName};
             auto [it, added] = index.emplace(key, static_cast<int>(fonts.size()));
             if (added) {
-                QFont font(QString::fromStdString(platform::Cp932ToUtf8(rec.FontName)));
+                QFont font(platform::FamilyForFace(
+                    QString::fromStdString(platform::Cp932ToUtf8(rec.FontName))));
                 font.setPixelSize(std::max(height, 1));
                 font.setBold(bold);
                 font.setItalic(italic);
                 font.setUnderline(g.Underline);
+                font.setStrikeOut(g.StrikeOut);
                 font.setStyleStrategy(QFont::NoAntialias);
                 fonts.push_back(font);
             }
@@ -176,5 +180,6 @@ void BM_QPainterText(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(BM_DrawLayout_Text)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_QPainterText)->Unit(benchmark::kMillisecond);
+// Warmed up: the first render loads the faces and fills the glyph caches.
+BENCHMARK(BM_DrawLayout_Text)->Unit(benchmark::kMillisecond)->MinWarmUpTime(1);
+BENCHMARK(BM_QPainterText)->Unit(benchmark::kMillisecond)->MinWarmUpTime(1);
