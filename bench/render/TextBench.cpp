@@ -3,6 +3,7 @@
 // zoom; and, as the floor, the same characters drawn straight with QPainter,
 // one cached font each (at the face's own width: the texts' characters are as
 // wide as half their height).
+#include "bench/render/BenchPaintBox.h"
 #include "engine/UnitFunc.h"
 #include "engine/UnitGvar.h"
 #include "engine/jwwDraw.h"
@@ -25,16 +26,7 @@
 
 namespace {
 
-constexpr int kPaintWidth = 1200;
-constexpr int kPaintHeight = 800;
 constexpr int kTexts = 20000;
-
-class TTextPaintBox : public TViewPaintBox {
-public:
-    int Width() const override { return kPaintWidth; }
-    int Height() const override { return kPaintHeight; }
-    void Invalidate() override {}
-};
 
 // Ten characters each; the coded ones draw ten characters too.
 const char* const kLatin[] = {"ABCDEFGHIJ", "0123456789", "Folioset-1", "x=12.5 mm."};
@@ -87,7 +79,7 @@ void FitTextView()
     BaseShow = 0;
     ViewReady = true;
     Zoom = 0;
-    TTextPaintBox box;
+    TBenchPaintBox box;
     ResizeView(box);
 }
 

@@ -3,6 +3,7 @@
 #include "engine/UnitGvar.h"
 #include "engine/jwwDrawLayout.h"
 #include "platform/Cp932.h"
+#include "tests/support/ImageCompare.h"
 #include "tests/support/JwwWriter.h"
 #include "tests/support/RecordingCanvas.h"
 #include "tests/support/RenderFixture.h"
@@ -325,25 +326,10 @@ TEST_F(MojiTest, TheCanvasKeepsTheLastCharactersFontAndAlignment)
     EXPECT_EQ(canvas.Font.Handle.LogFont().lfHeight, 4);
 }
 
-// The bounding box of the pixels of one colour.
-struct TInk {
-    int left = 1 << 30, top = 1 << 30, right = -1, bottom = -1;
-    int Width() const { return right - left + 1; }
-    int Height() const { return bottom - top + 1; }
-};
-
-TInk InkOf(const RecordingCanvas& canvas, TColor color)
+// The bounding box of what was drawn on a recording canvas's own fill.
+QRect InkOf(const RecordingCanvas& canvas)
 {
-    TInk ink;
-    for (int y = 0; y < kBmpHeight; ++y)
-        for (int x = 0; x < kBmpWidth; ++x)
-            if (canvas.Pixel(x, y) == color) {
-                ink.left = std::min(ink.left, x);
-                ink.right = std::max(ink.right, x);
-                ink.top = std::min(ink.top, y);
-                ink.bottom = std::max(ink.bottom, y);
-            }
-    return ink;
+    return InkBounds(canvas.Picture(), qRgb(1, 2, 3));
 }
 
 TEST_F(MojiTest, PixelsOfHorizontalAndVerticalCharacters)
@@ -361,34 +347,34 @@ TEST_F(MojiTest, PixelsOfHorizontalAndVerticalCharacters)
         auto rec = MakeMoji(kOne, -100, -20, 40, JwwEntityHead(6));
         rec.Head.Flags = c.flags;
         DrawMoji(image, rec);
-        const TInk ink = InkOf(image, ScreenPen(6));
-        ASSERT_GT(ink.right, 0) << c.flags;
+        const QRect ink = InkOf(image);
+        ASSERT_FALSE(ink.isNull()) << c.flags;
         const TPoint origin = Px(-100, -20);
-        EXPECT_GE(ink.left, origin.X + c.cellLeft) << c.flags;
-        EXPECT_LE(ink.right, origin.X + c.cellLeft + 40) << c.flags;
-        EXPECT_GE(ink.top, origin.Y - 40) << c.flags;
-        EXPECT_LE(ink.bottom, origin.Y) << c.flags;
+        EXPECT_GE(ink.left(), origin.X + c.cellLeft) << c.flags;
+        EXPECT_LE(ink.right(), origin.X + c.cellLeft + 40) << c.flags;
+        EXPECT_GE(ink.top(), origin.Y - 40) << c.flags;
+        EXPECT_LE(ink.bottom(), origin.Y) << c.flags;
         if (c.tall)
-            EXPECT_GT(ink.Height(), 3 * ink.Width()) << c.flags;
+            EXPECT_GT(ink.height(), 3 * ink.width()) << c.flags;
         else
-            EXPECT_GT(ink.Width(), 3 * ink.Height()) << c.flags;
+            EXPECT_GT(ink.width(), 3 * ink.height()) << c.flags;
     }
 }
 
 TEST_F(MojiTest, PixelsOfAnUnderlinedText)
 {
     DrawMoji(canvas, MakeMoji("^_" + kFullBlank + "A", -100, -20, 30, JwwEntityHead(7)));
-    const TInk ink = InkOf(canvas, ScreenPen(7));
-    ASSERT_GT(ink.right, 0);
+    const QRect ink = InkOf(canvas);
+    ASSERT_FALSE(ink.isNull());
     // Only A is drawn, after the blank's advance: its underline is as wide as its
     // 15-pixel cell and lies in the cell's lowest part.
     const TPoint origin = Px(-70, -20);
-    EXPECT_GE(ink.left, origin.X);
-    EXPECT_LE(ink.right, origin.X + 16);
+    EXPECT_GE(ink.left(), origin.X);
+    EXPECT_LE(ink.right(), origin.X + 16);
     int widest = 0, widestRow = 0;
-    for (int y = ink.top; y <= ink.bottom; ++y) {
+    for (int y = ink.top(); y <= ink.bottom(); ++y) {
         int run = 0;
-        for (int x = ink.left; x <= ink.right; ++x)
+        for (int x = ink.left(); x <= ink.right(); ++x)
             run += canvas.Pixel(x, y) == ScreenPen(7);
         if (run > widest) {
             widest = run;
