@@ -3,6 +3,7 @@
 #include "engine/jwwDrawBlockChain.h"
 #include "engine/jwwDrawBlockXform.h"
 #include "engine/jwwDrawEnko.h"
+#include "engine/jwwDrawMoji.h"
 #include "engine/jwwDrawSen.h"
 
 #include <cmath>
@@ -68,6 +69,16 @@ private:
         case kKindTen:
             DrawTen(canvas_, Placed(Fetched(&TJWWBlockList::GetTen, no, i), BlockXformTen));
             break;
+        case kKindMoji:
+            canvas_.Brush.Style = bsClear;
+            DrawMoji(canvas_, Placed(Fetched(&TJWWBlockList::GetMoji, no, i), BlockXformMoji));
+            break;
+        case kKindSunpou: {
+            const CDataSunpou dim = Fetched(&TJWWBlockList::GetSunpou, no, i);
+            DrawSen(canvas_, Placed(dim.Sen, BlockXformSen));
+            DrawMoji(canvas_, Placed(dim.Moji, BlockXformMoji));
+            break;
+        }
         case kKindSolid:
             DrawSolid(canvas_, Placed(Fetched(&TJWWBlockList::GetSolid, no, i), BlockXformSolid));
             canvas_.Brush.Style = bsClear;

@@ -6,7 +6,9 @@
 #include "engine/UnitGvar.h"
 #include "engine/jwwDrawBlock.h"
 #include "engine/jwwDrawEnko.h"
+#include "engine/jwwDrawMoji.h"
 #include "engine/jwwDrawSen.h"
+#include "engine/jwwDrawSunpou.h"
 #include "engine/jwwDrawView.h"
 
 #include <algorithm>
@@ -58,15 +60,6 @@ void DrawSheetOutline(TCanvas& canvas, double w, double h)
 const JwwGroup* ViewGroup(const CLayCount& view, uint16_t group)
 {
     return group < kLayerCount ? &view.Groups[group] : nullptr;
-}
-
-bool IsGreyInView(const CDataHead& head)
-{
-    const CLayCount* view = DrawnView();
-    const JwwGroup* g = view ? ViewGroup(*view, head.Group) : nullptr;
-    if (!g)
-        return false;
-    return g->GroupState == 1 || (head.Layer < kLayerCount && g->Layers[head.Layer].LayState == 1);
 }
 
 struct TDevicePen {
@@ -203,6 +196,10 @@ void DrawJwwData(TCanvas& Canvas)
         DrawSen(Canvas, sen);
     for (const CDataEnko& enko : EnkoArr)
         DrawEnko(Canvas, enko, false);
+    for (const CDataSunpou& sunpou : SunpouArr)
+        DrawSunpou(Canvas, sunpou);
+    for (const CDataMoji& moji : MojiArr)
+        DrawMoji(Canvas, moji);
     for (const CDataTen& ten : TenArr)
         DrawTen(Canvas, ten);
 }
@@ -213,6 +210,15 @@ const CLayCount* DrawnView()
     if (!lay || CurView < 0 || static_cast<size_t>(CurView) >= lay->Views.size())
         return nullptr;
     return &lay->Views[CurView];
+}
+
+bool IsGreyInView(const CDataHead& Head)
+{
+    const CLayCount* view = DrawnView();
+    const JwwGroup* g = view ? ViewGroup(*view, Head.Group) : nullptr;
+    if (!g)
+        return false;
+    return g->GroupState == 1 || (Head.Layer < kLayerCount && g->Layers[Head.Layer].LayState == 1);
 }
 
 void SetEntityPen(TCanvas& Canvas, const CDataHead& Head)

@@ -34,6 +34,9 @@ const CLayCount* DrawnView();
 // grey layer or group of the view and in the base pass.
 void SetEntityPen(TCanvas& Canvas, const CDataHead& Head);
 
+// Whether the entity's group or layer is shown in grey in the view being drawn.
+bool IsGreyInView(const CDataHead& Head);
+
 // Colour of a text of colour number ColorNo; 12 and the base pass are grey, a
 // number without a colour gives the device's first pen colour.
 TColor ColorOfNo(int32_t ColorNo);

@@ -5,6 +5,7 @@
 
 #include <QGlyphRun>
 
+#include <algorithm>
 #include <cmath>
 
 namespace platform {
@@ -36,6 +37,24 @@ QPointF AlignOffset(const TFontHandle::Impl& font, unsigned align, qreal advance
     return {x, y};
 }
 
+// Underline and strike-out as bars along the base line from Origin, Advance long,
+// kept inside the cell; the glyph run's own decorations land below the cell at
+// the faces' resized pixel sizes.
+void DrawDecorations(QPainter& painter, const TFontHandle::Impl& font, const QRawFont& face,
+                     QPointF origin, qreal advance, const QColor& color)
+{
+    const qreal thick = std::max<qreal>(1, std::round(face.lineThickness()));
+    if (font.LogFont.lfUnderline) {
+        const qreal below = std::clamp<qreal>(std::round(face.underlinePosition()), 0,
+                                              std::max<qreal>(0, font.Descent - thick));
+        painter.fillRect(QRectF(origin.x(), origin.y() + below, advance, thick), color);
+    }
+    if (font.LogFont.lfStrikeOut) {
+        const qreal above = std::round(face.xHeight() / 2 + thick / 2);
+        painter.fillRect(QRectF(origin.x(), origin.y() - above, advance, thick), color);
+    }
+}
+
 } // namespace
 
 void DrawTextItem(QPainter& painter, const TextItem& item)
@@ -56,8 +75,6 @@ void DrawTextItem(QPainter& painter, const TextItem& item)
     run.setRawFont(*face);
     run.setGlyphIndexes(glyphs);
     run.setPositions(positions);
-    run.setUnderline(font.LogFont.lfUnderline);
-    run.setStrikeOut(font.LogFont.lfStrikeOut);
 
     const qreal angle = -font.LogFont.lfEscapement / 10.0;
     const qreal sx = font.ScaleX * item.ScaleX;
@@ -76,6 +93,7 @@ void DrawTextItem(QPainter& painter, const TextItem& item)
     painter.setPen(ToQColor(item.Color));
     painter.setTransform(t);
     painter.drawGlyphRun(origin, run);
+    DrawDecorations(painter, font, *face, origin, x, ToQColor(item.Color));
     painter.restore();
 }
 

@@ -2,6 +2,7 @@
 // circle solids, texts, dimensions and 1,000 references of a 20-member block, in
 // the grey base drawing and four shown views, into the off-screen bitmap of a
 // 1200 x 800 paint box at fit zoom.
+#include "bench/render/BenchPaintBox.h"
 #include "engine/UnitGvar.h"
 #include "engine/jwwDraw.h"
 #include "tests/support/JwwWriter.h"
@@ -17,13 +18,6 @@ using namespace testsupport;
 
 constexpr uint32_t kBlockNo = 1;
 constexpr int kReferences = 1000;
-
-class TMixedPaintBox : public TViewPaintBox {
-public:
-    int Width() const override { return 1200; }
-    int Height() const override { return 800; }
-    void Invalidate() override {}
-};
 
 struct TMixedCounts {
     int Lines = 20000;
@@ -120,7 +114,7 @@ void SetUpMixed()
     BaseShow = 1;
     ViewReady = true;
     Zoom = 0;
-    TMixedPaintBox box;
+    TBenchPaintBox box;
     ResizeView(box);
 }
 

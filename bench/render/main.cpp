@@ -2,6 +2,7 @@
 // the grey base drawing and four shown views, into the off-screen bitmap of a
 // 1200 x 800 paint box, at fit zoom and at 8x; and, as the floor, the same
 // visible segments drawn straight with QPainter.
+#include "bench/render/BenchPaintBox.h"
 #include "engine/UnitFunc.h"
 #include "engine/UnitGvar.h"
 #include "engine/jwwDraw.h"
@@ -19,16 +20,7 @@
 
 namespace {
 
-constexpr int kPaintWidth = 1200;
-constexpr int kPaintHeight = 800;
 constexpr int kLines = 200000;
-
-class TBenchPaintBox : public TViewPaintBox {
-public:
-    int Width() const override { return kPaintWidth; }
-    int Height() const override { return kPaintHeight; }
-    void Invalidate() override {}
-};
 
 void SetUpSettings()
 {

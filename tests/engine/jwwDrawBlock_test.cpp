@@ -170,6 +170,32 @@ TEST_F(jwwDrawBlock, ACircleSolidMemberIsPlacedAsAnArc)
     EXPECT_EQ(canvas.Pixel(165, 61), RGB(0, 200, 0));
 }
 
+TEST_F(jwwDrawBlock, ATextMemberTakesTheTurnAndBothScales)
+{
+    CDataMoji text = JwwMoji(0, 0, "AB", 5);
+    text.Angle = 10;
+    Define(1, {text});
+    DrawBlock(canvas, Ref(1, 0, 0, 2, 3, kPi / 6));
+    const auto chars = canvas.Named("TextOut");
+    ASSERT_EQ(chars.size(), 2u);
+    for (const TCanvasCall& c : chars) {
+        const TLogFont& lf = c.Font.Handle.LogFont();
+        EXPECT_EQ(lf.lfEscapement, 400);
+        EXPECT_EQ(lf.lfHeight, 15); // SizeY 5 times ScaleY
+        EXPECT_EQ(lf.lfWidth, 5);   // half of SizeX 5 times ScaleX
+    }
+}
+
+TEST_F(jwwDrawBlock, ADimensionMemberIsItsPlainLineAndText)
+{
+    Define(1, {JwwSunpou(0, 0, 20, 0, "20")});
+    DrawBlock(canvas, Ref(1, 10, 5));
+    EXPECT_EQ(Lines(), (std::vector<TPts>{{{160, 70}, {180, 70}}}));
+    const auto chars = canvas.Named("TextOut");
+    ASSERT_EQ(chars.size(), 2u);
+    EXPECT_EQ(chars[0].Text + chars[1].Text, "20");
+}
+
 TEST_F(jwwDrawBlock, APlacementThatIsNotFiniteDrawsNothing)
 {
     Define(1, {JwwSen(0, 0, 10, 0)});

@@ -129,6 +129,35 @@ TEST(Fonts, WeightItalicUnderlineAndStrikeOutShow)
     EXPECT_GT(CountPixels(Draw(strike, TA_TOP, 20, 20), 0xFFFFFF), plainInk);
 }
 
+// The rows where two pictures differ.
+std::pair<int, int> ChangedRows(const QImage& a, const QImage& b)
+{
+    int first = -1, last = -1;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            if (a.pixel(x, y) != b.pixel(x, y)) {
+                first = first < 0 ? y : first;
+                last = y;
+                break;
+            }
+    return {first, last};
+}
+
+TEST(Fonts, UnderlineLiesBelowTheGlyphsAndStrikeOutAcrossThemInsideTheCell)
+{
+    TLogFont under = Font(40), strike = Font(40);
+    under.lfUnderline = true;
+    strike.lfStrikeOut = true;
+    const QImage plain = Draw(Font(40), TA_TOP, 20, 20, "Abc");
+    const QRect glyphs = Ink(plain);
+    const auto [underTop, underBottom] = ChangedRows(plain, Draw(under, TA_TOP, 20, 20, "Abc"));
+    EXPECT_GT(underTop, glyphs.bottom());
+    EXPECT_LT(underBottom, 20 + 40);
+    const auto [strikeTop, strikeBottom] = ChangedRows(plain, Draw(strike, TA_TOP, 20, 20, "Abc"));
+    EXPECT_GT(strikeTop, glyphs.top() + glyphs.height() / 4);
+    EXPECT_LT(strikeBottom, glyphs.bottom());
+}
+
 TEST(Fonts, UsualWindowsFacesDrawWithTheJapaneseFaces)
 {
     const QImage gothic = Draw(Font(40, 0, "IPAGothic"), TA_TOP, 10, 10);

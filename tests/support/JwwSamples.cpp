@@ -91,10 +91,13 @@ JwwDrawing JwwFiguresDrawing(uint32_t version)
     turned.Angle = kPi / 6;
     main.push_back(turned);
     main.push_back(JwwBlockRef(3, -150, -120));
+    main.push_back(JwwMoji(-180, -70, platform::Utf8ToCp932("図形の一覧 Figures"), 6));
+    main.push_back(JwwSunpou(-180, -80, -100, -80, "80"));
     JwwDrawing d = JwwDrawingOf(main, version);
     d.Header.PaperCode = 3;
     std::vector<JwwItem> inner = {JwwSen(0, 0, 10, 0), JwwCircle(5, 0, 3),
-        JwwCircleSolid(105, 0, 5, 4, 1, 0, 0, kPi, 2, 0x808000), JwwSolid(0, -5, 4, -5, 4, -1, 0, -1)};
+        JwwCircleSolid(105, 0, 5, 4, 1, 0, 0, kPi, 2, 0x808000), JwwSolid(0, -5, 4, -5, 4, -1, 0, -1),
+        JwwMoji(0, 10, platform::Utf8ToCp932("部品"), 3), JwwSunpou(0, -8, 10, -8, "10")};
     d.Blocks.push_back(JwwBlock(2, "inner@@", inner));
     std::vector<JwwItem> outer = CircleSolids(0, 0);
     outer.push_back(JwwBlockRef(2, 0, 20));

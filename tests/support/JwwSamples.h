@@ -11,8 +11,8 @@ JwwDrawing JwwEveryClassDrawing(uint32_t version);
 
 // Every figure of the renderer on an A3 sheet: arcs, circles and tilted ellipses,
 // dashed and solid, the solids and every circle-solid kind round and elliptical,
-// and references to a definition that holds all of them and a nested reference,
-// turned and scaled, and one that refers to itself.
+// a text and a dimension, references (turned and scaled) to a definition that holds
+// them all and a nested reference, and one to a definition that refers to itself.
 JwwDrawing JwwFiguresDrawing(uint32_t version = 600);
 
 // The bytes of a drawing of count entities in the mix of a real drawing (mostly
