@@ -106,16 +106,8 @@ void SetUpMixed()
     UseTypicalLineTypes();
     DefineBlock();
     FillDrawing({});
-    CLayMain& lay = Lays[0];
-    const TDRect cuts[] = {{-420, 0, 0, 297}, {0, 0, 420, 297}, {-420, -297, 0, 0}, {0, -297, 420, 0}};
-    for (int i = 0; i < 4; ++i)
-        AddRectView(lay, cuts[i], {i % 2 ? 10.0 : -10.0, i < 2 ? -8.0 : 8.0});
-    SetPaperSize(1);
-    BaseShow = 1;
-    ViewReady = true;
-    Zoom = 0;
-    TBenchPaintBox box;
-    ResizeView(box);
+    AddQuarterViews(Lays[0]);
+    FitA1View(1);
 }
 
 void BM_DrawLayout_Mixed(benchmark::State& state)

@@ -74,13 +74,8 @@ void FitTextView()
 {
     testsupport::ResetRenderState();
     SetUpTexts();
-    SetPaperSize(1);
     testsupport::AddRectView(Lays[0], {-420.5, -297, 420.5, 297}, {0, 0});
-    BaseShow = 0;
-    ViewReady = true;
-    Zoom = 0;
-    TBenchPaintBox box;
-    ResizeView(box);
+    FitA1View(0);
 }
 
 void BM_DrawLayout_Text(benchmark::State& state)

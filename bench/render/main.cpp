@@ -56,9 +56,7 @@ void SetUpLayout()
 {
     CLayMain& lay = Lays[0];
     lay.ViewShow[0] = true;
-    const TDRect cuts[] = {{-420, 0, 0, 297}, {0, 0, 420, 297}, {-420, -297, 0, 0}, {0, -297, 420, 0}};
-    for (int i = 0; i < 4; ++i)
-        testsupport::AddRectView(lay, cuts[i], {i % 2 ? 10.0 : -10.0, i < 2 ? -8.0 : 8.0});
+    AddQuarterViews(lay);
     lay.Sen.push_back({1230, -420.5, 100, 420.5, 100});
     lay.SenHigh = 1;
 }
@@ -69,12 +67,7 @@ void FitView()
     SetUpSettings();
     SetUpDrawing();
     SetUpLayout();
-    SetPaperSize(1);
-    BaseShow = 1;
-    ViewReady = true;
-    Zoom = 0;
-    TBenchPaintBox box;
-    ResizeView(box);
+    FitA1View(1);
 }
 
 void ZoomView(double factor)
