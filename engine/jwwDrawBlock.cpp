@@ -59,6 +59,10 @@ private:
 
     void DrawMember(int32_t no, int32_t i)
     {
+        // A definition whose count runs past the members that exist (two definitions
+        // of one number) draws the members it has: a drawing never stops a render.
+        if (!JwwBlockList->HasItem(no, i))
+            return;
         switch (JwwBlockList->GetKind(no, i)) {
         case kKindSen:
             DrawSen(canvas_, Placed(Fetched(&TJWWBlockList::GetSen, no, i), BlockXformSen));

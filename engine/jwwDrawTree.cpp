@@ -30,7 +30,7 @@ void AddBlockNode(TTreeView& tree, TTreeNode& parent, const CDataBlock& ref, TBl
     const TBlockChain::TLink link(chain, ref.BlockNo);
     for (auto i = static_cast<int64_t>(def.Count) - 1; i >= 0; --i) {
         const auto member = static_cast<int32_t>(i);
-        if (JwwBlockList->GetKind(no, member) != kKindBlock)
+        if (!JwwBlockList->HasItem(no, member) || JwwBlockList->GetKind(no, member) != kKindBlock)
             continue;
         CDataBlock nested;
         JwwBlockList->GetBlock(no, member, nested);

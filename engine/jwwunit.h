@@ -271,6 +271,8 @@ public:
     // of a number without a definition are counted from past all members. Raises
     // EListError for a position outside the members.
     uint8_t GetKind(int32_t BlockNo, int32_t I) const;
+    // Whether member I of BlockNo, counted as GetKind counts, lies inside the members.
+    bool HasItem(int32_t BlockNo, int32_t I) const;
     // Member I as GetKind finds it, copied into Rec when it is of the getter's kind;
     // otherwise Rec is left untouched.
     void GetSen(int32_t BlockNo, int32_t I, CDataSen& Rec) const { Get(kKindSen, BlockNo, I, Rec); }
@@ -301,6 +303,7 @@ private:
             rec = std::get<std::vector<Rec>>(Stores)[Items[i]];
     }
     // Entry offset + I of the members, by the offset of BlockNo's first definition.
+    int64_t RawPosition(int32_t BlockNo, int32_t I) const;
     size_t ItemPosition(int32_t BlockNo, int32_t I) const;
 
     // Where a block number's definitions are: the members' offset of the first one,

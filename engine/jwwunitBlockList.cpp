@@ -37,7 +37,7 @@ const CDataList& TJWWBlockList::DefAt(int32_t i) const
     return Defs[i];
 }
 
-size_t TJWWBlockList::ItemPosition(int32_t BlockNo, int32_t I) const
+int64_t TJWWBlockList::RawPosition(int32_t BlockNo, int32_t I) const
 {
     uint64_t offset = CountSum;
     if (BlockNo >= 0) {
@@ -45,8 +45,18 @@ size_t TJWWBlockList::ItemPosition(int32_t BlockNo, int32_t I) const
         if (place != Places.end())
             offset = place->second.Offset;
     }
-    int64_t position = static_cast<int64_t>(offset) + I;
-    if (position < 0 || static_cast<uint64_t>(position) >= Kinds.size())
-        throw platform::EListError(position);
-    return static_cast<size_t>(position);
+    return static_cast<int64_t>(offset) + I;
+}
+
+bool TJWWBlockList::HasItem(int32_t BlockNo, int32_t I) const
+{
+    const int64_t position = RawPosition(BlockNo, I);
+    return position >= 0 && static_cast<uint64_t>(position) < Kinds.size();
+}
+
+size_t TJWWBlockList::ItemPosition(int32_t BlockNo, int32_t I) const
+{
+    if (!HasItem(BlockNo, I))
+        throw platform::EListError(RawPosition(BlockNo, I));
+    return static_cast<size_t>(RawPosition(BlockNo, I));
 }

@@ -205,3 +205,14 @@ TEST_F(jwwDrawBlock, APlacementThatIsNotFiniteDrawsNothing)
 }
 
 } // namespace
+
+TEST_F(jwwDrawBlock, ACountPastTheMembersDrawsTheMembersThatExist)
+{
+    CDataList def;
+    def.BlockNo = 1;
+    def.Count = 3;
+    JwwBlockList->AddBlockDef(def);
+    JwwBlockList->AddSen(JwwSen(0, 0, 10, 0));
+    EXPECT_NO_THROW(DrawBlock(canvas, Ref(1, 0, 0)));
+    EXPECT_EQ(Lines(), (std::vector<TPts>{{{150, 75}, {160, 75}}}));
+}

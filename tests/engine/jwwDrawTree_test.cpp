@@ -184,3 +184,18 @@ TEST_F(jwwDrawTree, RebuildingStartsFromNothing)
 }
 
 } // namespace
+
+TEST_F(jwwDrawTree, ACountPastTheMembersTakesTheMembersThatExist)
+{
+    CDataList def;
+    def.BlockNo = 1;
+    def.Name = "one";
+    def.Count = 4;
+    JwwBlockList->AddBlockDef(def);
+    JwwBlockList->AddBlock(Ref(2));
+    BlockArr = {Ref(1)};
+    const TTreeNode* root = nullptr;
+    ASSERT_NO_THROW(root = &Build());
+    ASSERT_EQ(root->Count(), 1);
+    EXPECT_EQ(root->Item(0)->Count(), 1);
+}
