@@ -1,6 +1,6 @@
 #include "engine/UnitClip.h"
 
-#include "engine/UnitFunc.h"
+#include "engine/UnitFunc/UnitFunc.h"
 
 #include <cmath>
 

@@ -1,10 +1,10 @@
 #include "engine/UnitSnap.h"
 
 #include "engine/UnitClip.h"
-#include "engine/UnitFunc.h"
+#include "engine/UnitFunc/UnitFunc.h"
 #include "engine/UnitGvar.h"
 #include "engine/Zovunit.h"
-#include "engine/jwwunit.h"
+#include "engine/jwwunit/jwwunit.h"
 
 #include <algorithm>
 #include <cmath>

@@ -4,7 +4,7 @@
 // globals that the editor's mouse tools and the renderer share.
 // Names are CP932 byte strings; paths are local (UTF-8, "/").
 #include "engine/GeomTypes.h"
-#include "engine/jwwunit.h"
+#include "engine/jwwunit/jwwunit.h"
 
 #include <array>
 #include <cstdint>

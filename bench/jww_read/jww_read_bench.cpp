@@ -1,5 +1,5 @@
 // Reading a large drawing against the floor of reading its bytes into memory.
-#include "engine/jwwunit.h"
+#include "engine/jwwunit/jwwunit.h"
 #include "platform/ByteFile.h"
 #include "tests/support/JwwSamples.h"
 #include "tests/support/TempDir.h"

@@ -2,7 +2,7 @@
 // The paint box that the render benchmarks fit their views to: 1200 x 800, so
 // the off-screen bitmap is 3600 x 2400; and the view set-ups they share.
 #include "engine/UnitGvar.h"
-#include "engine/jwwDrawView.h"
+#include "engine/jwwDraw/jwwDrawView.h"
 #include "tests/support/RenderFixture.h"
 
 constexpr int kPaintWidth = 1200;

@@ -4,7 +4,7 @@
 // 1200 x 800 paint box at fit zoom.
 #include "bench/render/BenchPaintBox.h"
 #include "engine/UnitGvar.h"
-#include "engine/jwwDraw.h"
+#include "engine/jwwDraw/jwwDraw.h"
 #include "tests/support/JwwWriter.h"
 #include "tests/support/RenderFixture.h"
 

@@ -4,10 +4,10 @@
 // one cached font each (at the face's own width: the texts' characters are as
 // wide as half their height).
 #include "bench/render/BenchPaintBox.h"
-#include "engine/UnitFunc.h"
+#include "engine/UnitFunc/UnitFunc.h"
 #include "engine/UnitGvar.h"
-#include "engine/jwwDraw.h"
-#include "engine/jwwDrawMojiCodes.h"
+#include "engine/jwwDraw/jwwDraw.h"
+#include "engine/jwwDraw/jwwDrawMojiCodes.h"
 #include "platform/Cp932.h"
 #include "platform/Fonts.h"
 #include "tests/support/JwwWriter.h"

@@ -3,9 +3,9 @@
 // 1200 x 800 paint box, at fit zoom and at 8x; and, as the floor, the same
 // visible segments drawn straight with QPainter.
 #include "bench/render/BenchPaintBox.h"
-#include "engine/UnitFunc.h"
+#include "engine/UnitFunc/UnitFunc.h"
 #include "engine/UnitGvar.h"
-#include "engine/jwwDraw.h"
+#include "engine/jwwDraw/jwwDraw.h"
 #include "tests/support/JwwWriter.h"
 #include "tests/support/RenderFixture.h"
 

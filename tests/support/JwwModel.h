@@ -1,7 +1,7 @@
 #pragma once
 // A fresh drawing model for each test: zero header, empty arrays, cleared has-flags
 // and a new block list, as the program's start and File New leave them.
-#include "engine/jwwunit.h"
+#include "engine/jwwunit/jwwunit.h"
 #include "tests/support/JwwWriter.h"
 #include "tests/support/TempDir.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // A test-only writer of JWW drawings: it lays out every byte as Jw_cad does, for
 // versions 230 to 700, and can also write the malformed files the reader must refuse.
-#include "engine/jwwunit.h"
+#include "engine/jwwunit/jwwunit.h"
 
 #include <memory>
 #include <optional>

@@ -1,6 +1,6 @@
 // Reads every JWW drawing below the folder $FOLIOSET_JWW_CORPUS and prints what each
 // holds; fails when a drawing is refused or its reading raises an error.
-#include "engine/jwwunit.h"
+#include "engine/jwwunit/jwwunit.h"
 #include "tests/engine/corpus/JwwCorpusFiles.h"
 
 #include <cstdlib>

@@ -4,7 +4,7 @@
 // $FOLIOSET_RENDER_OUT set, each picture is written there as PNG under the
 // drawing's relative path. A drawing that the reader refuses is reported and skipped.
 #include "engine/UnitGvar.h"
-#include "engine/jwwDraw.h"
+#include "engine/jwwDraw/jwwDraw.h"
 #include "platform/QtCanvas.h"
 #include "tests/engine/corpus/JwwCorpusFiles.h"
 #include "tests/support/RenderFixture.h"

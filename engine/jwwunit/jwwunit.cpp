@@ -1,0 +1,41 @@
+#include "engine/jwwunit/jwwunit.h"
+
+JWWHead JwwHeader;
+
+std::vector<CDataSen> SenArr;
+std::vector<CDataEnko> EnkoArr;
+std::vector<CDataTen> TenArr;
+std::vector<CDataMoji> MojiArr;
+std::vector<CDataSolid> SolidArr;
+std::vector<CDataBlock> BlockArr;
+std::vector<CDataSunpou> SunpouArr;
+
+std::array<uint8_t, 256> LayHasLine{};
+std::array<uint8_t, 256> LayHasText{};
+std::array<uint8_t, 16> GrpHasLine{};
+std::array<uint8_t, 16> GrpHasText{};
+
+TJWWBlockList* JwwBlockList = nullptr;
+
+platform::TByteFile JwwInFile;
+
+namespace {
+constexpr size_t kMaxClassName = 255;
+}
+
+void TJWWList::Add(int32_t Index, const std::string& Name)
+{
+    List.push_back({Name.substr(0, kMaxClassName), Index});
+}
+
+void TJWWList::Find(int32_t Index, TEntry& Entry) const
+{
+    // The last match wins, so the search runs from the end.
+    for (auto it = List.rbegin(); it != List.rend(); ++it) {
+        if (it->Index == Index) {
+            Entry = *it;
+            return;
+        }
+    }
+    Entry = TEntry{};
+}

@@ -1,0 +1,218 @@
+#include "engine/jwwDraw/jwwDrawBlock.h"
+
+#include "engine/UnitGvar.h"
+#include "tests/support/JwwWriter.h"
+#include "tests/support/RecordingCanvas.h"
+#include "tests/support/RenderFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+#include <numbers>
+#include <variant>
+
+using namespace testsupport;
+
+namespace {
+
+constexpr double kPi = std::numbers::pi;
+
+using TPts = std::vector<TPoint>;
+
+CDataBlock Ref(uint32_t blockNo, double x, double y, double scaleX = 1, double scaleY = 1,
+               double angle = 0, const CDataHead& head = JwwEntityHead())
+{
+    CDataBlock b = JwwBlockRef(blockNo, x, y, head);
+    b.ScaleX = scaleX;
+    b.ScaleY = scaleY;
+    b.Angle = angle;
+    return b;
+}
+
+// Definition blockNo with its members, in file order.
+void Define(uint32_t blockNo, const std::vector<JwwItem>& members)
+{
+    CDataList def;
+    def.BlockNo = blockNo;
+    def.Name = "block@@" + std::to_string(blockNo);
+    def.Count = static_cast<uint32_t>(members.size());
+    JwwBlockList->AddBlockDef(def);
+    for (const JwwItem& m : members) {
+        std::visit(
+            [](const auto& rec) {
+                using T = std::decay_t<decltype(rec)>;
+                if constexpr (std::is_same_v<T, CDataSen>)
+                    JwwBlockList->AddSen(rec);
+                else if constexpr (std::is_same_v<T, CDataEnko>)
+                    JwwBlockList->AddEnko(rec);
+                else if constexpr (std::is_same_v<T, CDataTen>)
+                    JwwBlockList->AddTen(rec);
+                else if constexpr (std::is_same_v<T, CDataMoji>)
+                    JwwBlockList->AddMoji(rec);
+                else if constexpr (std::is_same_v<T, CDataSunpou>)
+                    JwwBlockList->AddSunpou(rec);
+                else if constexpr (std::is_same_v<T, CDataSolid>)
+                    JwwBlockList->AddSolid(rec);
+                else if constexpr (std::is_same_v<T, CDataBlock>)
+                    JwwBlockList->AddBlock(rec);
+            },
+            m);
+    }
+}
+
+// References drawn in view 1, whose cut-out (-100, -60) .. (100, 60) has no offset,
+// at one pixel per millimetre: paper (x, y) is pixel (150 + x, 75 - y).
+class jwwDrawBlock : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ResetRenderState();
+        CurView = AddRectView(Lays[0], {-100, -60, 100, 60}, {});
+        CurViewRect = {-100, -60, 100, 60};
+    }
+
+    std::vector<TPts> Lines() const
+    {
+        std::vector<TPts> lines;
+        for (const TCanvasCall& c : canvas.Named("LineTo"))
+            lines.push_back(c.Points);
+        return lines;
+    }
+
+    RecordingCanvas canvas{kBmpWidth, kBmpHeight, clWhite};
+};
+
+TEST_F(jwwDrawBlock, MembersAreScaledThenTurnedAboutTheInsertionPoint)
+{
+    Define(1, {JwwSen(0, 0, 1, 1)});
+    DrawBlock(canvas, Ref(1, 10, 0, 2, 1, kPi / 2));
+    EXPECT_EQ(Lines(), (std::vector<TPts>{{{160, 75}, {159, 73}}})); // (1, 1) lands on (9, 2)
+}
+
+TEST_F(jwwDrawBlock, AnArcMemberTakesScaleXAlone)
+{
+    Define(1, {JwwCircle(0, 0, 5)});
+    DrawBlock(canvas, Ref(1, 0, 0, 3, 0.5));
+    const auto ellipses = canvas.Named("Ellipse");
+    ASSERT_EQ(ellipses.size(), 1u);
+    EXPECT_EQ(ellipses[0].Points, (TPts{{135, 90}, {165, 60}}));
+}
+
+TEST_F(jwwDrawBlock, TheLastMemberIsDrawnFirst)
+{
+    CDataSolid first = JwwSolid(0, 0, 20, 0, 20, 10, 0, 10, JwwEntityHead(3));
+    CDataSolid second = JwwSolid(5, 0, 25, 0, 25, 10, 5, 10, JwwEntityHead(4));
+    Define(1, {first, second});
+    DrawBlock(canvas, Ref(1, 0, 0));
+    const auto polys = canvas.Named("Polygon");
+    ASSERT_EQ(polys.size(), 2u);
+    EXPECT_EQ(polys[0].Brush.Color, ScreenPen(4));
+    EXPECT_EQ(canvas.Pixel(160, 70), ScreenPen(3)); // the earlier one lies on top
+    EXPECT_EQ(canvas.Brush.Style, bsClear);
+}
+
+TEST_F(jwwDrawBlock, MembersAreShownByTheirOwnLayers)
+{
+    Lays[0].Views[CurView].Groups[0].Layers[2].LayState = 0;
+    Define(1, {JwwSen(0, 0, 10, 0, JwwEntityHead(1, 2)), JwwSen(0, 5, 10, 5, JwwEntityHead(1, 3))});
+    DrawBlock(canvas, Ref(1, 0, 0, 1, 1, 0, JwwEntityHead(1, 2)));
+    EXPECT_EQ(Lines(), (std::vector<TPts>{{{150, 70}, {160, 70}}}));
+}
+
+TEST_F(jwwDrawBlock, AReferenceWithoutDefinitionDrawsNothing)
+{
+    Define(1, {JwwSen(0, 0, 10, 0)});
+    DrawBlock(canvas, Ref(2, 0, 0));
+    EXPECT_TRUE(canvas.Calls().empty());
+}
+
+TEST_F(jwwDrawBlock, NestedBlocksAreDrawnWhereTheEnclosingReferencePutsThem)
+{
+    Define(3, {JwwSen(0, 0, 1, 0)});
+    Define(2, {Ref(3, 5, 0)});
+    DrawBlock(canvas, Ref(2, 50, 0));
+    EXPECT_EQ(Lines(), (std::vector<TPts>{{{205, 75}, {206, 75}}}));
+}
+
+TEST_F(jwwDrawBlock, NestedPlacementsApplyInnermostFirst)
+{
+    Define(3, {JwwSen(1, 0, 2, 0)});
+    Define(2, {Ref(3, 10, 0, 2, 2)});
+    DrawBlock(canvas, Ref(2, 0, 0, 1, 1, kPi / 2));
+    EXPECT_EQ(Lines(), (std::vector<TPts>{{{150, 63}, {150, 61}}})); // (12, 0) .. (14, 0) turned
+}
+
+TEST_F(jwwDrawBlock, ADefinitionBeingDrawnHigherUpIsSkipped)
+{
+    Define(1, {JwwSen(0, 0, 10, 0), Ref(1, 20, 0), Ref(2, 0, 10)});
+    Define(2, {JwwSen(0, 0, 5, 0), Ref(1, 0, 20)});
+    DrawBlock(canvas, Ref(1, 0, 0));
+    EXPECT_EQ(Lines(), (std::vector<TPts>{{{150, 65}, {155, 65}}, {{150, 75}, {160, 75}}}));
+}
+
+TEST_F(jwwDrawBlock, NestingStopsAtThirtyTwoLevels)
+{
+    for (uint32_t i = 1; i <= 40; ++i)
+        Define(i, {JwwSen(0, 0, 1, 0), Ref(i + 1, 0, 1)});
+    DrawBlock(canvas, Ref(1, 0, -50));
+    EXPECT_EQ(Lines().size(), 32u);
+}
+
+TEST_F(jwwDrawBlock, ACircleSolidMemberIsPlacedAsAnArc)
+{
+    Define(1, {JwwCircleSolid(105, 0, 0, 10, 1, 0, 0, kPi / 2, 5, RGB(0, 200, 0))});
+    DrawBlock(canvas, Ref(1, 20, 0, 2, 0.5, kPi / 2));
+    const auto arcs = canvas.Named("ArcTo");
+    ASSERT_EQ(arcs.size(), 2u);
+    // Centre (20, 0), radius 20, inner radius 10, from a quarter turn on.
+    EXPECT_EQ(arcs[0].Points, (TPts{{150, 95}, {190, 55}, {170, 55}, {150, 75}}));
+    EXPECT_EQ(arcs[1].Points, (TPts{{160, 85}, {180, 65}, {160, 75}, {170, 65}}));
+    EXPECT_EQ(canvas.Pixel(165, 61), RGB(0, 200, 0));
+}
+
+TEST_F(jwwDrawBlock, ATextMemberTakesTheTurnAndBothScales)
+{
+    CDataMoji text = JwwMoji(0, 0, "AB", 5);
+    text.Angle = 10;
+    Define(1, {text});
+    DrawBlock(canvas, Ref(1, 0, 0, 2, 3, kPi / 6));
+    const auto chars = canvas.Named("TextOut");
+    ASSERT_EQ(chars.size(), 2u);
+    for (const TCanvasCall& c : chars) {
+        const TLogFont& lf = c.Font.Handle.LogFont();
+        EXPECT_EQ(lf.lfEscapement, 400);
+        EXPECT_EQ(lf.lfHeight, 15); // SizeY 5 times ScaleY
+        EXPECT_EQ(lf.lfWidth, 5);   // half of SizeX 5 times ScaleX
+    }
+}
+
+TEST_F(jwwDrawBlock, ADimensionMemberIsItsPlainLineAndText)
+{
+    Define(1, {JwwSunpou(0, 0, 20, 0, "20")});
+    DrawBlock(canvas, Ref(1, 10, 5));
+    EXPECT_EQ(Lines(), (std::vector<TPts>{{{160, 70}, {180, 70}}}));
+    const auto chars = canvas.Named("TextOut");
+    ASSERT_EQ(chars.size(), 2u);
+    EXPECT_EQ(chars[0].Text + chars[1].Text, "20");
+}
+
+TEST_F(jwwDrawBlock, APlacementThatIsNotFiniteDrawsNothing)
+{
+    Define(1, {JwwSen(0, 0, 10, 0)});
+    DrawBlock(canvas, Ref(1, std::numeric_limits<double>::quiet_NaN(), 0));
+    DrawBlock(canvas, Ref(1, 0, 0, std::numeric_limits<double>::infinity()));
+    EXPECT_TRUE(canvas.Calls().empty());
+}
+
+} // namespace
+
+TEST_F(jwwDrawBlock, ACountPastTheMembersDrawsTheMembersThatExist)
+{
+    CDataList def;
+    def.BlockNo = 1;
+    def.Count = 3;
+    JwwBlockList->AddBlockDef(def);
+    JwwBlockList->AddSen(JwwSen(0, 0, 10, 0));
+    EXPECT_NO_THROW(DrawBlock(canvas, Ref(1, 0, 0)));
+    EXPECT_EQ(Lines(), (std::vector<TPts>{{{150, 75}, {160, 75}}}));
+}
