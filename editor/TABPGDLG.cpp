@@ -1,0 +1,8 @@
+#include "editor/TABPGDLG.h"
+
+TPagesDlg* PagesDlg = nullptr;
+
+TPagesDlg::TPagesDlg(QWidget* parent)
+    : QDialog(parent)
+{
+}
