@@ -33,13 +33,7 @@ void ResetSettings()
     TransColor = static_cast<int32_t>(kTransColor);
     ZoomFrameColor = static_cast<int32_t>(kZoomFrameColor);
     ExtColor = {};
-    Dash = {};
-    PrDash = {};
-    LtypePat = {};
-    LtypePitch = {};
-    PrLtypePitch = {};
-    RandAmp = {};
-    PrRandAmp = {};
+    ClearLineTypeSettings();
 }
 
 void ResetView()
@@ -70,6 +64,17 @@ void ResetModel()
 }
 
 } // namespace
+
+void ClearLineTypeSettings()
+{
+    Dash = {};
+    PrDash = {};
+    LtypePat = {};
+    LtypePitch = {};
+    PrLtypePitch = {};
+    RandAmp = {};
+    PrRandAmp = {};
+}
 
 void ResetRenderState()
 {

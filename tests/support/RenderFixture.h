@@ -30,6 +30,9 @@ constexpr int kBmpHeight = 150;
 // ResetJwwModel leaves it); no dash tables, no line-type settings.
 void ResetRenderState();
 
+// No dash tables and no line-type settings, as before the settings are loaded.
+void ClearLineTypeSettings();
+
 // Dash tables for line types 2 .. 9 and random-line settings for 11 .. 15 (screen
 // and printer) such as a Jw_cad installation holds, for renders of whole drawings.
 void UseTypicalLineTypes();
