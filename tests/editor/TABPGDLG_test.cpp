@@ -4,6 +4,7 @@
 
 #include "engine/UnitGvar.h"
 #include "platform/Registry.h"
+#include "tests/editor/support/PagesDlgShots.h"
 #include "tests/editor/support/ScriptedDialogs.h"
 #include "tests/editor/support/SettingsState.h"
 #include "tests/support/TempRegistry.h"
@@ -278,6 +279,32 @@ TEST_F(SettingsDialog, OkWithAFieldThatIsNoComponentShowsTheErrorAndStoresNothin
         EXPECT_EQ(LayColor, 0x0000FF);
         EXPECT_EQ(TransColor, 0xFFFF00);
         EXPECT_FALSE(std::filesystem::exists(reg.OwnFile()));
+    }
+}
+
+} // namespace
+
+namespace {
+
+// Each page fits the dialog: every widget shown lies inside it at a size that holds its text.
+TEST_F(SettingsDialog, EveryPageShowsAllItsWidgetsUncut)
+{
+    const QRect client = dlg->rect();
+    for (int page = 0; page < 4; ++page) {
+        SCOPED_TRACE(page);
+        const QImage shot = GrabSettingsPage(*dlg, page);
+        EXPECT_EQ(shot.size(), QSize(634, 510));
+        int shown = 0;
+        for (QWidget* w : dlg->findChildren<QWidget*>()) {
+            if (!w->isVisible() || qobject_cast<QTabWidget*>(w))
+                continue;
+            ++shown;
+            const QRect r(w->mapTo(dlg.get(), QPoint(0, 0)), w->size());
+            EXPECT_TRUE(client.contains(r)) << w->objectName().toStdString() << " at " << r.x() << "," << r.y();
+            if (qobject_cast<QLabel*>(w) || qobject_cast<QAbstractButton*>(w))
+                EXPECT_GE(w->width(), w->minimumSizeHint().width()) << w->objectName().toStdString();
+        }
+        EXPECT_GT(shown, 5);
     }
 }
 
