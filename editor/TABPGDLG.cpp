@@ -8,13 +8,10 @@
 #include "platform/StrToInt.h"
 
 #include <QButtonGroup>
-#include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QScreen>
 #include <QTabWidget>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 TPagesDlg* PagesDlg = nullptr;

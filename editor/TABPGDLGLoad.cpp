@@ -23,7 +23,7 @@ namespace {
 void Skipped(const TRegistry& reg, const std::string& name, const std::string& reason)
 {
     std::cerr << "各種設定: \\" << platform::Cp932ToUtf8(reg.CurrentPath()) << " の " << name
-              << " を読み飛ばしました: " << reason << '\n';
+              << " は既定値のままです: " << reason << '\n';
 }
 
 bool OpenForReading(TRegistry& reg, const std::string& key)

@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
@@ -108,6 +109,7 @@ TEST_F(SettingsDialog, FormHasItsPagesButtonsAndNamedFields)
     EXPECT_EQ(dlg->windowTitle(), "各種設定");
     EXPECT_EQ(dlg->size(), QSize(634, 510));
     EXPECT_FALSE(dlg->isModal());
+    EXPECT_EQ(dlg->pos(), dlg->screen()->availableGeometry().topLeft());
     auto* pages = Find<QTabWidget>("PageControl1");
     ASSERT_EQ(pages->count(), 4);
     EXPECT_EQ(pages->tabText(0), "一般");
@@ -282,9 +284,21 @@ TEST_F(SettingsDialog, OkWithAFieldThatIsNoComponentShowsTheErrorAndStoresNothin
     }
 }
 
-} // namespace
+TEST_F(SettingsDialog, OkOnAnUnreadableRegistryShowsItsErrorAndStaysOpen)
+{
+    ShowPage(1);
+    reg.WriteOwn("Windows Registry Editor Version 5.00\n\n[HKEY_CURRENT_USER\\Software\n");
+    const std::string damaged = testsupport::ReadAll(reg.OwnFile());
+    TypeRgb("EdtLcl", {"0", "0", "255"});
+    script.MessageAnswers = {mrOk};
+    Click("OKBtn");
+    ASSERT_EQ(script.Messages().size(), 1u);
+    EXPECT_NE(script.Messages()[0].find(reg.OwnFile()), std::string::npos) << script.Messages()[0];
+    EXPECT_TRUE(dlg->isVisible());
+    EXPECT_EQ(LayColor, 0xFF0000) << "the colour is in effect though it was not kept";
+    EXPECT_EQ(testsupport::ReadAll(reg.OwnFile()), damaged);
+}
 
-namespace {
 
 // Each page fits the dialog: every widget shown lies inside it at a size that holds its text.
 TEST_F(SettingsDialog, EveryPageShowsAllItsWidgetsUncut)
