@@ -20,11 +20,16 @@ void InitRegDelApplication(QApplication& app)
         QApplication::installTranslator(translator);
 }
 
+int RunRegDel()
+{
+    TForm1 form;
+    form.show();
+    return QApplication::exec();
+}
+
 int RegDelMain(int argc, char** argv)
 {
     QApplication app(argc, argv);
     InitRegDelApplication(app);
-    TForm1 form;
-    form.show();
-    return app.exec();
+    return RunRegDel();
 }

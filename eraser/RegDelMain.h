@@ -5,5 +5,8 @@ class QApplication;
 // Names the application "ZOV_RegDel", gives it its icon and Qt's Japanese texts.
 void InitRegDelApplication(QApplication& app);
 
-// Creates the application and Form1 as its window and runs until the window closes.
+// Shows Form1 as the main window and runs the message loop until it closes.
+int RunRegDel();
+
+// Creates the application and runs the eraser in it.
 int RegDelMain(int argc, char** argv);
