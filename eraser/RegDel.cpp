@@ -12,6 +12,10 @@
 
 namespace {
 
+// The key that the eraser opens (creating it) and its subkey that it deletes.
+constexpr const char* kVendorKey = "\\Software\\Quillfen";
+constexpr const char* kProgramSection = "Folioset";
+
 // Tahoma of a given (negative, so character) height in pixels, or the face that stands for it.
 QFont Tahoma(int pixels)
 {
@@ -41,7 +45,7 @@ bool EraseProgramKey()
 
 } // namespace
 
-TForm1::TForm1(QWidget* parent) : QWidget(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint)
+TForm1::TForm1(QWidget* parent) : QWidget(parent, Qt::Dialog)
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("レジストリ消去"));
@@ -67,7 +71,7 @@ void TForm1::btnOKClick()
     bool erased = false;
     try {
         erased = EraseProgramKey();
-    } catch (const std::exception& e) {
+    } catch (const std::exception& e) { // the registry's errors, and any other, as the error box
         Boxes().ShowError(this, e.what());
         return;
     }

@@ -18,7 +18,3 @@ public:
     void btnOKClick();
     void btnCanselClick();
 };
-
-// The key that the eraser opens (creating it) and the subkey that it deletes.
-inline constexpr const char* kVendorKey = "\\Software\\Quillfen";
-inline constexpr const char* kProgramSection = "Folioset";

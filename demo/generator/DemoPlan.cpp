@@ -20,7 +20,8 @@ constexpr double kHalf = kWall / 2;
 
 // Layers of group 0, each with its pen.
 enum Layer : uint16_t { kWalls, kFittings, kDims, kTexts, kHatch, kAxes, kSite, kFurniture };
-constexpr const char* kLayerNames[] = {"壁", "建具", "寸法", "文字", "ハッチ", "通り芯", "外構", "家具"};
+constexpr const char* kLayerNames[] = {"壁", "建具", "寸法", "文字", "ハッチ", "通り芯", "外構",
+                                       "家具"};
 
 // Jw_cad's line types as the demo settings define them.
 enum LineType : uint8_t { kSolid = 1, kDashed = 2, kDotted = 4, kChain = 6, kDoubleChain = 7, kRandom = 12 };
@@ -39,7 +40,10 @@ class TPlan {
 public:
     std::vector<JwwItem> Items;
 
-    void Line(double x1, double y1, double x2, double y2, const CDataHead& head) { Items.push_back(JwwSen(x1, y1, x2, y2, head)); }
+    void Line(double x1, double y1, double x2, double y2, const CDataHead& head)
+    {
+        Items.push_back(JwwSen(x1, y1, x2, y2, head));
+    }
 
     void Rect(double x1, double y1, double x2, double y2, const CDataHead& head)
     {
@@ -233,7 +237,7 @@ void Walls(TPlan& p)
 
 void Fittings(TPlan& p)
 {
-    // The entrance opens inwards, the inner doors into the rooms they serve.
+    // The entrance opens inwards, the bath's door outwards, the others into the rooms they serve.
     p.Door(-52, -40 + kHalf, 9, 0);
     p.Door(10 + kHalf, 28, 8, -90); // living room to bedroom
     p.Door(10 + kHalf, -12, 8, -90); // living room to washroom
@@ -331,8 +335,8 @@ JwwBlockDef WindowBlock()
 {
     const CDataHead head = Head(7, kFittings);
     return JwwBlock(kWindowBlock, Sjis("引違い窓"),
-                    {JwwSen(0, -kHalf, 1, -kHalf, head), JwwSen(0, kHalf, 1, kHalf, head), JwwSen(0, -0.15, 0.55, -0.15, head),
-                     JwwSen(0.45, 0.15, 1, 0.15, head)});
+                    {JwwSen(0, -kHalf, 1, -kHalf, head), JwwSen(0, kHalf, 1, kHalf, head),
+                     JwwSen(0, -0.15, 0.55, -0.15, head), JwwSen(0.45, 0.15, 1, 0.15, head)});
 }
 
 JWWHead PlanHead()
