@@ -3,6 +3,7 @@
 #include "editor/DLG_pb.h"
 #include "editor/Dialogs.h"
 #include "editor/OKCANCL2.h"
+#include "editor/Resources.h"
 #include "editor/TABPGDLG.h"
 #include "editor/Unit1.h"
 #include "platform/Registry.h"
@@ -51,6 +52,7 @@ bool StartProgram()
         return false;
     }
     QApplication::setApplicationName(QStringLiteral("Folioset"));
+    InitEditorResources();
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/Folioset.png")));
     Form1 = new TForm1;
     PagesDlg = new TPagesDlg(Form1);

@@ -6,6 +6,7 @@
 #include "editor/CheckBox.h"
 #include "editor/ControlBar.h"
 #include "editor/PaintBox.h"
+#include "editor/Resources.h"
 #include "editor/StatusBar.h"
 #include "editor/TabControl.h"
 
@@ -100,6 +101,7 @@ constexpr int kBottomPanelHeight = 25;
 TForm1::TForm1(QWidget* parent)
     : QMainWindow(parent)
 {
+    InitEditorResources();
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Folioset"));
     move(100, 100);
@@ -120,6 +122,8 @@ TForm1::~TForm1()
 void TForm1::CreateControls()
 {
     auto* client = new QWidget(this);
+    // As on the original platform, a small window clips its controls instead of refusing the size.
+    client->setMinimumSize(1, 1);
     auto* column = new QVBoxLayout(client);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);

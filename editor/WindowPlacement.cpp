@@ -97,8 +97,7 @@ TWindowPlacement GetWindowPlacement(const QWidget& window)
     QRect g = normal ? window.geometry() : window.normalGeometry();
     if (!g.isValid())
         g = window.geometry();
-    const QMargins m = normal ? FrameMargins(window) : QMargins();
-    const QRect f = g.marginsAdded(m);
+    const QRect f = g.marginsAdded(FrameMargins(window));
     p.rcNormalPosition = {f.left(), f.top(), f.left() + f.width(), f.top() + f.height()};
     return p;
 }
