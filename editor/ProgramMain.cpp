@@ -51,7 +51,6 @@ bool StartProgram()
         Dialogs().MessageDlg(nullptr, "JWWのレジストリが見つかりません。", TMsgDlgType::mtError, mbOK);
         return false;
     }
-    QApplication::setApplicationName(QStringLiteral("Folioset"));
     InitEditorResources();
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/Folioset.png")));
     Form1 = new TForm1;

@@ -8,11 +8,14 @@
 #include "editor/TabControl.h"
 #include "engine/UnitGvar.h"
 #include "engine/Zovunit.h"
+#include "platform/QtCanvas.h"
 #include "platform/Registry.h"
 #include "tests/editor/support/MainWindowFixture.h"
 
+#include <QApplication>
 #include <QFrame>
 #include <QLabel>
+#include <QTimer>
 #include <QTreeWidget>
 #include <QMenu>
 #include <QTabBar>
@@ -214,4 +217,43 @@ TEST_F(MainWindowTest, MenuItemsAndActionsCarryTheirCaptionsAndShortcuts)
     EXPECT_EQ(Form1->findChild<QMenu*>(QStringLiteral("PopupMenu2"))->actions().size(), 5);
     EXPECT_EQ(Form1->PaperItems[3]->text(), QStringLiteral(" A-3"));
     EXPECT_EQ(Form1->PaperItems[3]->data().toInt(), 3);
+}
+
+TEST_F(MainWindowTest, ThePaintBoxShowsTheMiddleThirdOfTheBitmap)
+{
+    ASSERT_TRUE(Start());
+    const int w = Form1->PaintBox1->width();
+    const int h = Form1->PaintBox1->height();
+    // A mark in the bitmap's middle third shows at the same place of the paint box.
+    TCanvas& c = Form1->BackBmp->Canvas();
+    c.Pen = TPen{RGB(255, 0, 0)};
+    c.Brush = TBrush{RGB(255, 0, 0)};
+    c.SelectClipRgn(nullptr);
+    c.Rectangle(w + 10, h + 20, w + 30, h + 40);
+    Form1->PaintBox1->Invalidate();
+    const QImage shown = Form1->PaintBox1->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(shown.size(), QSize(w, h));
+    const QImage middle = platform::BitmapImage(*Form1->BackBmp).copy(w, h, w, h);
+    EXPECT_EQ(shown.pixel(15, 25), qRgb(255, 0, 0));
+    EXPECT_EQ(shown.pixel(w / 2, h / 2), middle.pixel(w / 2, h / 2));
+}
+
+TEST_F(MainWindowTest, TheProgramEndsWhenTheMainWindowClosesEvenWithTheSettingsOpen)
+{
+    ASSERT_TRUE(Start());
+    bool timedOut = false;
+    QTimer::singleShot(0, Form1, [] {
+        Form1->Settei1->trigger();
+        Form1->close();
+    });
+    QTimer safety;
+    safety.setSingleShot(true);
+    QObject::connect(&safety, &QTimer::timeout, [&] {
+        timedOut = true;
+        QCoreApplication::quit();
+    });
+    safety.start(5000);
+    QApplication::exec();
+    EXPECT_FALSE(timedOut);
+    EXPECT_FALSE(Form1->isVisible());
 }
