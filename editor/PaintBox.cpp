@@ -23,7 +23,9 @@ void TPaintBox::Invalidate()
 
 TCanvas& TPaintBox::Canvas()
 {
-    update();
+    // What the paint handler draws shows with this paint; anything else at the next one.
+    if (!painting_)
+        update();
     return screen_.Canvas();
 }
 
@@ -31,8 +33,10 @@ void TPaintBox::paintEvent(QPaintEvent*)
 {
     if (invalid_) {
         invalid_ = false;
+        painting_ = true;
         if (OnPaint)
             OnPaint();
+        painting_ = false;
     }
     QPainter p(this);
     p.drawImage(0, 0, platform::BitmapImage(screen_));
@@ -75,5 +79,6 @@ void TPaintBox::wheelEvent(QWheelEvent* event)
         const QPoint g = event->globalPosition().toPoint();
         OnMouseWheel(dy < 0, ShiftOf(event->modifiers(), event->buttons()), TPoint{g.x(), g.y()}, handled);
     }
-    event->setAccepted(handled);
+    // The handlers have seen it: it goes no further, handled or not.
+    event->accept();
 }

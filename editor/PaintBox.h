@@ -44,4 +44,5 @@ protected:
 private:
     TBitmap screen_;
     bool invalid_ = true;
+    bool painting_ = false;
 };

@@ -508,6 +508,8 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event)
     lastEvent = event;
     lastReceiver = w;
     auto* key = static_cast<QKeyEvent*>(event);
+    if (key->isAutoRepeat())
+        return false;
     int vk = VirtualKeyOf(key->key());
     FormKeyUp(this, vk, ShiftOf(key->modifiers(), QApplication::mouseButtons()));
     return false;
