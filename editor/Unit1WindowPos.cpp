@@ -1,0 +1,101 @@
+// The main window's placement and the tool bars' positions in the registry: read
+// at creation, written at every closing. A missing or unusable value leaves the
+// designed place; a value that cannot be written is skipped.
+#include "editor/Unit1.h"
+
+#include "editor/ControlBar.h"
+#include "editor/WindowPlacement.h"
+#include "platform/Registry.h"
+
+#include <optional>
+
+namespace {
+
+const char* const kWindowKey = "\\Software\\Quillfen\\Folioset\\Window";
+const char* const kToolBarKey = "\\Software\\Quillfen\\Folioset\\ToolBar";
+const char* const kPlacementValue = "Form1"; // the main form's name
+
+struct TBarValues {
+    const char* Left;
+    const char* Top;
+};
+constexpr TBarValues kBarValues[4] = {
+    {"Main_Left", "Main_Top"}, {"Lay_Left", "Lay_Top"}, {"XY_Left", "XY_Top"}, {"Mod_Left", "Mod_Top"}};
+
+// The integer value, when there is one of the integer type.
+std::optional<int32_t> ReadIntegerIfAny(const platform::TRegistry& reg, const char* name)
+{
+    try {
+        if (reg.ValueExists(name))
+            return reg.ReadInteger(name);
+    } catch (const platform::ERegistryException&) {
+    }
+    return std::nullopt;
+}
+
+std::optional<TWindowPlacement> ReadPlacement(const platform::TRegistry& reg)
+{
+    TPlacementBytes bytes{};
+    try {
+        if (reg.ReadBinaryData(kPlacementValue, bytes.data(), kPlacementSize) == kPlacementSize)
+            return DecodePlacement(bytes);
+    } catch (const platform::ERegistryException&) {
+    }
+    return std::nullopt;
+}
+
+// Runs a write; a registry that refuses it leaves the value as it was.
+template <typename Write> void TryWrite(Write&& write)
+{
+    try {
+        write();
+    } catch (const platform::ERegistryException&) {
+    }
+}
+
+} // namespace
+
+void TForm1::LoadWindowPos()
+{
+    try {
+        platform::TRegistry reg;
+        if (reg.OpenKeyReadOnly(kWindowKey)) {
+            if (std::optional<TWindowPlacement> p = ReadPlacement(reg))
+                SetWindowPlacement(*this, *p);
+            reg.CloseKey();
+        }
+        if (reg.OpenKeyReadOnly(kToolBarKey)) {
+            TToolBar* bars[4] = {ToolBar1, ToolBar2, ToolBar3, ToolBar4};
+            for (int i = 0; i < 4; ++i) {
+                const std::optional<int32_t> left = ReadIntegerIfAny(reg, kBarValues[i].Left);
+                const std::optional<int32_t> top = ReadIntegerIfAny(reg, kBarValues[i].Top);
+                ControlBar1->PlaceBar(*bars[i], left.value_or(bars[i]->x()), top.value_or(bars[i]->y()));
+            }
+            reg.CloseKey();
+        }
+    } catch (const platform::ERegistryException&) {
+        // A registry that cannot be read leaves the designed places.
+    }
+}
+
+void TForm1::SaveWindowPos()
+{
+    platform::TRegistry reg;
+    TryWrite([&] {
+        if (reg.OpenKey(kWindowKey, true)) {
+            const TPlacementBytes bytes = EncodePlacement(GetWindowPlacement(*this));
+            TryWrite([&] { reg.WriteBinaryData(kPlacementValue, bytes.data(), kPlacementSize); });
+            reg.CloseKey();
+        }
+    });
+    TryWrite([&] {
+        if (reg.OpenKey(kToolBarKey, true)) {
+            const TToolBar* bars[4] = {ToolBar1, ToolBar2, ToolBar3, ToolBar4};
+            for (int i = 0; i < 4; ++i) {
+                TryWrite([&] { reg.WriteInteger(kBarValues[i].Left, bars[i]->x()); });
+                TryWrite([&] { reg.WriteInteger(kBarValues[i].Top, bars[i]->y()); });
+            }
+            reg.CloseKey();
+        }
+    });
+}
