@@ -20,7 +20,7 @@ bool IsFinitePlacement(const TBlockPlacement& p)
 // One reference being drawn with the references that enclose it.
 class TBlockDrawer {
 public:
-    explicit TBlockDrawer(TCanvas& canvas) : canvas_(canvas) {}
+    TBlockDrawer(TCanvas& canvas, TBlockBudget& budget) : canvas_(canvas), budget_(budget) {}
 
     void Draw(const CDataBlock& ref)
     {
@@ -32,7 +32,7 @@ public:
         JwwBlockList->GetBlockDef(no, def);
         const TBlockChain::TLink link(chain_, ref.BlockNo);
         placements_.push_back(placement);
-        for (auto i = static_cast<int64_t>(def.Count) - 1; i >= 0; --i)
+        for (auto i = static_cast<int64_t>(def.Count) - 1; i >= 0 && budget_.Take(); --i)
             DrawMember(no, static_cast<int32_t>(i));
         placements_.pop_back();
     }
@@ -96,14 +96,15 @@ private:
     }
 
     TCanvas& canvas_;
+    TBlockBudget& budget_;
     TBlockChain chain_;
     std::vector<TBlockPlacement> placements_; // the outermost first
 };
 
 } // namespace
 
-void DrawBlock(TCanvas& Canvas, const CDataBlock& Ref)
+void DrawBlock(TCanvas& Canvas, const CDataBlock& Ref, TBlockBudget& Budget)
 {
     if (JwwBlockList)
-        TBlockDrawer(Canvas).Draw(Ref);
+        TBlockDrawer(Canvas, Budget).Draw(Ref);
 }

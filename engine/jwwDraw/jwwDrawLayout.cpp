@@ -55,16 +55,16 @@ void DrawSheetOutline(TCanvas& canvas, double w, double h)
     canvas.Rectangle(px(-w / 2), py(-h / 2), px(w / 2), py(h / 2));
 }
 
-void DrawViewContent(TCanvas& canvas, TPoint p1, TPoint p2)
+void DrawViewContent(TCanvas& canvas, TPoint p1, TPoint p2, TBlockBudget& budget)
 {
     const TRegion region = CreateRectRgn(p1.X, p1.Y, p2.X, p2.Y);
     if (region.IsEmpty())
         return;
     TClipScope clip(canvas, region);
-    DrawJwwData(canvas);
+    DrawJwwData(canvas, budget);
 }
 
-void DrawView(TCanvas& canvas, const CLayMain& lay, size_t i)
+void DrawView(TCanvas& canvas, const CLayMain& lay, size_t i, TBlockBudget& budget)
 {
     const CLayCount& view = lay.Views[i];
     OrgPx = {RoundHalfAway(view.OffsetX * Zoom + BaseOrgPx.X),
@@ -81,10 +81,10 @@ void DrawView(TCanvas& canvas, const CLayMain& lay, size_t i)
     const TPoint p2 = PaperToPx({cut.X2, cut.Y2});
     if (!Printing)
         DrawToolShape(canvas, p1, p2, cut.Kind, lay.ViewIndex);
-    DrawViewContent(canvas, p1, p2);
+    DrawViewContent(canvas, p1, p2, budget);
 }
 
-void DrawViews(TCanvas& canvas, const CLayMain& lay)
+void DrawViews(TCanvas& canvas, const CLayMain& lay, TBlockBudget& budget)
 {
     if (lay.ViewHigh == 0)
         return;
@@ -93,7 +93,7 @@ void DrawViews(TCanvas& canvas, const CLayMain& lay)
         if (!lay.ViewShow[i])
             continue;
         CurView = static_cast<int32_t>(i);
-        DrawView(canvas, lay, i);
+        DrawView(canvas, lay, i, budget);
         OrgPx = BaseOrgPx;
     }
 }
@@ -113,6 +113,7 @@ void DrawConstructionLines(TCanvas& canvas, const CLayMain& lay)
 void DrawLayout(TCanvas& Canvas)
 {
     TRenderScope scope;
+    TBlockBudget budget;
     Painted = false;
     if (!Printing)
         FillBack(Canvas);
@@ -120,11 +121,11 @@ void DrawLayout(TCanvas& Canvas)
     if (BaseShow == 1) {
         OrgPx = BaseOrgPx;
         CurView = 0;
-        DrawJwwData(Canvas);
+        DrawJwwData(Canvas, budget);
         BaseShow = 2;
     }
     if (const CLayMain* lay = CurrentLayout()) {
-        DrawViews(Canvas, *lay);
+        DrawViews(Canvas, *lay, budget);
         DrawConstructionLines(Canvas, *lay);
     }
 }
@@ -152,7 +153,7 @@ void DrawPaperFrame(TCanvas& Canvas)
                          PrPageSize[kSizeHeight] / PrintBairitu);
 }
 
-void DrawJwwData(TCanvas& Canvas)
+void DrawJwwData(TCanvas& Canvas, TBlockBudget& Budget)
 {
     // Kinds in drawing order: solids lie under everything, then blocks, lines,
     // arcs, dimensions and texts, and points on top. Nothing after the solids fills.
@@ -160,7 +161,7 @@ void DrawJwwData(TCanvas& Canvas)
         DrawSolid(Canvas, solid);
     Canvas.Brush.Style = bsClear;
     for (const CDataBlock& block : BlockArr)
-        DrawBlock(Canvas, block);
+        DrawBlock(Canvas, block, Budget);
     for (const CDataSen& sen : SenArr)
         DrawSen(Canvas, sen);
     for (const CDataEnko& enko : EnkoArr)

@@ -7,8 +7,11 @@
 //
 // While DrawLayout runs, CurView, CurViewRect and OrgPx describe the view being
 // drawn, and BaseShow is 1 during the base pass and 2 while the views are drawn.
+#include "engine/jwwDraw/jwwDrawBlock.h"
 #include "platform/Canvas.h"
 
+// One render: its block members come from one fresh TBlockBudget shared by the
+// base drawing and all views.
 void DrawLayout(TCanvas& Canvas);
 
 // Steps of DrawLayout: the background over the whole bitmap; the paper outline
@@ -18,5 +21,5 @@ void FillBack(TCanvas& Canvas);
 void DrawPaperFrame(TCanvas& Canvas);
 
 // The whole drawing model once, kind by kind, with the current CurView, OrgPx,
-// CurViewRect and BaseShow.
-void DrawJwwData(TCanvas& Canvas);
+// CurViewRect and BaseShow; block members are taken from Budget.
+void DrawJwwData(TCanvas& Canvas, TBlockBudget& Budget);

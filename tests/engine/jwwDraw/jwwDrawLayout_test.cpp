@@ -228,7 +228,8 @@ TEST_F(LayoutTest, KindsAreDrawnSolidsFirstThenBlocksLinesAndArcs)
     JwwBlockList->AddBlockDef(def);
     JwwBlockList->AddTen(JwwTen(1, 1));
     canvas.ClearCalls();
-    DrawJwwData(canvas);
+    TBlockBudget budget;
+    DrawJwwData(canvas, budget);
     EXPECT_EQ(Names(canvas.Drawing()), (std::vector<std::string>{"Polygon", "Ellipse", "LineTo", "Ellipse"}));
     EXPECT_EQ(canvas.Drawing()[1].Brush.Style, bsSolid); // the block's point
     EXPECT_EQ(canvas.Drawing()[3].Brush.Style, bsClear); // the circle
