@@ -5,7 +5,8 @@
 // head; the reference's head is not used). A dimension inside a block is drawn as
 // its plain line and text. A reference whose definition is already being drawn
 // higher up the chain, or one deeper than kMaxBlockDepth, or one whose placement
-// is not finite, draws nothing.
+// is not finite, draws nothing; one whose placed definition cannot reach the area
+// being drawn is skipped without placing its members (engine/jwwDraw/jwwDrawBlockBox.h).
 #include "engine/jwwunit/jwwunit.h"
 #include "platform/Canvas.h"
 

@@ -143,6 +143,12 @@ bool BoxInDrawnArea(double X1, double Y1, double X2, double Y2)
                   != kClipRejected;
 }
 
+bool BoxMayBeDrawn(double X1, double Y1, double X2, double Y2)
+{
+    const TDRect& area = BaseShow == 1 ? ViewWin : CurViewRect;
+    return RectDisjoint(X1, Y1, X2, Y2, area.X1, area.Y1, area.X2, area.Y2) != kClipRejected;
+}
+
 const TDashPattern* LineTypeDash(int32_t Type, int32_t Width)
 {
     const TDashPattern* pattern = (Printing ? PrDash : Dash).Find(Type);

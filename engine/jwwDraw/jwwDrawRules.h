@@ -40,6 +40,11 @@ bool PointInDrawnArea(double X, double Y);
 // touching counts as inside.
 bool BoxInDrawnArea(double X1, double Y1, double X2, double Y2);
 
+// Whether anything inside the box can pass the culling of some entity routine:
+// the box meets ViewWin in the base pass, the view's cut-out (unshifted) in a
+// view, which is the texts' test and the loosest. Touching counts as meeting.
+bool BoxMayBeDrawn(double X1, double Y1, double X2, double Y2);
+
 // The dash table of line type Type (PrDash while printing, else Dash) when the dash
 // walk can draw it at Width; null when the type has none or an unusable one.
 const TDashPattern* LineTypeDash(int32_t Type, int32_t Width);

@@ -187,6 +187,48 @@ TEST_F(jwwDrawBlock, ASpentBudgetSkipsEveryLaterReference)
     EXPECT_EQ(Lines().size(), 3u);
 }
 
+TEST_F(jwwDrawBlock, AReferenceThatCannotReachTheCutOutIsSkippedWhole)
+{
+    Define(1, {JwwSen(0, 0, 10, 0), JwwSen(0, 5, 10, 5)});
+    TBlockBudget two(2);
+    DrawBlock(canvas, Ref(1, 150, 0), two); // beyond the cut-out: places nothing
+    DrawBlock(canvas, Ref(1, 0, 0), two);
+    EXPECT_EQ(Lines().size(), 2u);
+}
+
+// Members that reach the cut-out only by their radius or height, not by their
+// anchor points, after placements that scale x and y apart.
+TEST_F(jwwDrawBlock, AReferenceReachingTheCutOutOnlyByItsMembersExtentIsDrawn)
+{
+    Define(1, {JwwCircle(0, 0, 50)});   // placed at (0, 100), ScaleY 0.1: reaches y = 50
+    Define(2, {JwwMoji(0, 0, "A", 30)}); // placed at (0, -80): its top at y = -50
+    Define(3, {Ref(1, 0, 0, 2, 1)});     // the circle of radius 100, placed at (0, 150)
+    Define(4, {JwwCircle(0, 0, 50)});
+    DrawBlock(canvas, Ref(1, 0, 100, 1, 0.1), budget);
+    DrawBlock(canvas, Ref(2, 0, -80), budget);
+    DrawBlock(canvas, Ref(3, 0, 150, 1, 0.1), budget);
+    EXPECT_EQ(canvas.Named("Ellipse").size(), 2u);
+    EXPECT_EQ(canvas.Named("TextOut").size(), 1u);
+    canvas.ClearCalls();
+    DrawBlock(canvas, Ref(4, 0, 111), budget); // 1 mm beyond the cut-out
+    EXPECT_TRUE(canvas.Calls().empty());
+}
+
+TEST_F(jwwDrawBlock, ANewContentOfTheBlockListIsMeasuredAgain)
+{
+    const struct {
+        double x;
+        size_t lines;
+    } contents[] = {{0, 1}, {1000, 0}, {0, 1}};
+    for (const auto& c : contents) {
+        JwwBlockList->Clear();
+        Define(1, {JwwSen(c.x, 0, c.x + 10, 0)});
+        canvas.ClearCalls();
+        DrawBlock(canvas, Ref(1, 0, 0), budget);
+        EXPECT_EQ(Lines().size(), c.lines) << c.x;
+    }
+}
+
 TEST_F(jwwDrawBlock, ACircleSolidMemberIsPlacedAsAnArc)
 {
     Define(1, {JwwCircleSolid(105, 0, 0, 10, 1, 0, 0, kPi / 2, 5, RGB(0, 200, 0))});

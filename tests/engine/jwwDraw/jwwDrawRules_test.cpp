@@ -188,6 +188,21 @@ TEST_F(EntityRuleTest, BoxesTouchingTheAreaAreInside)
     EXPECT_FALSE(BoxInDrawnArea(100, 76, 200, 80));
 }
 
+TEST_F(EntityRuleTest, ABoxMayBeDrawnWhenItMeetsTheCutOutOrTheBaseWindow)
+{
+    CurViewRect = {-20, -10, 20, 10};
+    CurView = view;
+    BaseShow = 2;
+    Lay().Views[view].OffsetX = 160; // moved past the window: texts still test the cut-out
+    EXPECT_TRUE(BoxMayBeDrawn(-5, -5, 5, 5));
+    EXPECT_TRUE(BoxMayBeDrawn(20, 0, 30, 5));
+    EXPECT_FALSE(BoxMayBeDrawn(21, 0, 30, 5));
+    BaseShow = 1;
+    CurView = 0;
+    EXPECT_TRUE(BoxMayBeDrawn(100, 70, 200, 80));
+    EXPECT_FALSE(BoxMayBeDrawn(151, 0, 200, 80));
+}
+
 TEST_F(EntityRuleTest, LineTypeDashOfTheDevice)
 {
     Dash[2] = {4, 2};
