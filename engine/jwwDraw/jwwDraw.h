@@ -6,6 +6,7 @@
 #include "engine/jwwDraw/jwwDrawBlockXform.h"
 #include "engine/jwwDraw/jwwDrawEnko.h"
 #include "engine/jwwDraw/jwwDrawLayout.h"
+#include "engine/jwwDraw/jwwDrawRules.h"
 #include "engine/jwwDraw/jwwDrawMoji.h"
 #include "engine/jwwDraw/jwwDrawSen.h"
 #include "engine/jwwDraw/jwwDrawSunpou.h"

@@ -1,26 +1,21 @@
 #include "engine/jwwDraw/jwwDrawBlock.h"
 
+#include "engine/jwwDraw/jwwDrawBlockBox.h"
 #include "engine/jwwDraw/jwwDrawBlockChain.h"
 #include "engine/jwwDraw/jwwDrawBlockXform.h"
 #include "engine/jwwDraw/jwwDrawEnko.h"
 #include "engine/jwwDraw/jwwDrawMoji.h"
+#include "engine/jwwDraw/jwwDrawRules.h"
 #include "engine/jwwDraw/jwwDrawSen.h"
 
-#include <cmath>
 #include <vector>
 
 namespace {
 
-bool IsFinitePlacement(const TBlockPlacement& p)
-{
-    return std::isfinite(p.X) && std::isfinite(p.Y) && std::isfinite(p.ScaleX)
-           && std::isfinite(p.ScaleY) && std::isfinite(p.Angle);
-}
-
 // One reference being drawn with the references that enclose it.
 class TBlockDrawer {
 public:
-    explicit TBlockDrawer(TCanvas& canvas) : canvas_(canvas) {}
+    TBlockDrawer(TCanvas& canvas, TBlockBudget& budget) : canvas_(canvas), budget_(budget) {}
 
     void Draw(const CDataBlock& ref)
     {
@@ -32,12 +27,25 @@ public:
         JwwBlockList->GetBlockDef(no, def);
         const TBlockChain::TLink link(chain_, ref.BlockNo);
         placements_.push_back(placement);
-        for (auto i = static_cast<int64_t>(def.Count) - 1; i >= 0; --i)
-            DrawMember(no, static_cast<int32_t>(i));
+        if (MayBeDrawn(ref.BlockNo)) {
+            for (auto i = static_cast<int64_t>(def.Count) - 1; i >= 0 && budget_.Take(); --i)
+                DrawMember(no, static_cast<int32_t>(i));
+        }
         placements_.pop_back();
     }
 
 private:
+    // Whether the definition, placed by the chain, can reach the area being drawn;
+    // one that cannot is skipped without placing its members.
+    bool MayBeDrawn(uint32_t blockNo) const
+    {
+        const TBlockExtent& extent = BlockExtentOf(blockNo);
+        if (extent.Empty && extent.Bounded)
+            return false;
+        const std::optional<TDRect> box = PlacedExtentBox(extent, placements_);
+        return !box || BoxMayBeDrawn(box->X1, box->Y1, box->X2, box->Y2);
+    }
+
     // The innermost placement first: a nested reference's values are in the
     // coordinates of the definition that holds it.
     template <typename Rec, typename Xform>
@@ -45,15 +53,6 @@ private:
     {
         for (auto p = placements_.rbegin(); p != placements_.rend(); ++p)
             xform(rec, *p);
-        return rec;
-    }
-
-    // A copy of member i of definition no, fetched by the getter of its kind.
-    template <typename Rec>
-    static Rec Fetched(void (TJWWBlockList::*get)(int32_t, int32_t, Rec&) const, int32_t no, int32_t i)
-    {
-        Rec rec;
-        (JwwBlockList->*get)(no, i, rec);
         return rec;
     }
 
@@ -65,30 +64,30 @@ private:
             return;
         switch (JwwBlockList->GetKind(no, i)) {
         case kKindSen:
-            DrawSen(canvas_, Placed(Fetched(&TJWWBlockList::GetSen, no, i), BlockXformSen));
+            DrawSen(canvas_, Placed(FetchedMember(&TJWWBlockList::GetSen, no, i), BlockXformSen));
             break;
         case kKindEnko:
-            DrawEnko(canvas_, Placed(Fetched(&TJWWBlockList::GetEnko, no, i), BlockXformEnko), false);
+            DrawEnko(canvas_, Placed(FetchedMember(&TJWWBlockList::GetEnko, no, i), BlockXformEnko), false);
             break;
         case kKindTen:
-            DrawTen(canvas_, Placed(Fetched(&TJWWBlockList::GetTen, no, i), BlockXformTen));
+            DrawTen(canvas_, Placed(FetchedMember(&TJWWBlockList::GetTen, no, i), BlockXformTen));
             break;
         case kKindMoji:
             canvas_.Brush.Style = bsClear;
-            DrawMoji(canvas_, Placed(Fetched(&TJWWBlockList::GetMoji, no, i), BlockXformMoji));
+            DrawMoji(canvas_, Placed(FetchedMember(&TJWWBlockList::GetMoji, no, i), BlockXformMoji));
             break;
         case kKindSunpou: {
-            const CDataSunpou dim = Fetched(&TJWWBlockList::GetSunpou, no, i);
+            const CDataSunpou dim = FetchedMember(&TJWWBlockList::GetSunpou, no, i);
             DrawSen(canvas_, Placed(dim.Sen, BlockXformSen));
             DrawMoji(canvas_, Placed(dim.Moji, BlockXformMoji));
             break;
         }
         case kKindSolid:
-            DrawSolid(canvas_, Placed(Fetched(&TJWWBlockList::GetSolid, no, i), BlockXformSolid));
+            DrawSolid(canvas_, Placed(FetchedMember(&TJWWBlockList::GetSolid, no, i), BlockXformSolid));
             canvas_.Brush.Style = bsClear;
             break;
         case kKindBlock:
-            Draw(Fetched(&TJWWBlockList::GetBlock, no, i));
+            Draw(FetchedMember(&TJWWBlockList::GetBlock, no, i));
             break;
         default:
             break;
@@ -96,14 +95,15 @@ private:
     }
 
     TCanvas& canvas_;
+    TBlockBudget& budget_;
     TBlockChain chain_;
     std::vector<TBlockPlacement> placements_; // the outermost first
 };
 
 } // namespace
 
-void DrawBlock(TCanvas& Canvas, const CDataBlock& Ref)
+void DrawBlock(TCanvas& Canvas, const CDataBlock& Ref, TBlockBudget& Budget)
 {
     if (JwwBlockList)
-        TBlockDrawer(Canvas).Draw(Ref);
+        TBlockDrawer(Canvas, Budget).Draw(Ref);
 }

@@ -1,7 +1,9 @@
 #pragma once
 // The chain of block definitions being expanded, outermost first, which keeps a
 // definition that refers to itself (directly or through others) from recursing
-// without end and bounds the nesting.
+// without end and bounds the nesting; and the fetch of one member by its kind.
+#include "engine/jwwunit/jwwunit.h"
+
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -34,3 +36,12 @@ public:
 private:
     std::vector<uint32_t> blocks_;
 };
+
+// A copy of member I of definition BlockNo, fetched by the getter of its kind.
+template <typename Rec>
+Rec FetchedMember(void (TJWWBlockList::*Get)(int32_t, int32_t, Rec&) const, int32_t BlockNo, int32_t I)
+{
+    Rec rec;
+    (JwwBlockList->*Get)(BlockNo, I, rec);
+    return rec;
+}

@@ -7,14 +7,6 @@ namespace {
 constexpr long double kDegreesPerRadian = 57.295779513082320877L;
 constexpr uint8_t kFirstCircleSolid = 101;
 
-void PlacePoint(double& x, double& y, const TBlockPlacement& p)
-{
-    x = x * p.ScaleX + p.X;
-    y = y * p.ScaleY + p.Y;
-    if (p.Angle != 0)
-        RotateAbout(x, y, x, y, p.X, p.Y, p.Angle);
-}
-
 void PlaceArcShape(double& tilt, double& radius, const TBlockPlacement& p)
 {
     if (p.Angle != 0)
@@ -25,9 +17,23 @@ void PlaceArcShape(double& tilt, double& radius, const TBlockPlacement& p)
 
 } // namespace
 
+void BlockPlacePoint(double& X, double& Y, const TBlockPlacement& P)
+{
+    X = X * P.ScaleX + P.X;
+    Y = Y * P.ScaleY + P.Y;
+    if (P.Angle != 0)
+        RotateAbout(X, Y, X, Y, P.X, P.Y, P.Angle);
+}
+
 TBlockPlacement PlacementOf(const CDataBlock& Ref)
 {
     return {Ref.X, Ref.Y, Ref.ScaleX, Ref.ScaleY, Ref.Angle};
+}
+
+bool IsFinitePlacement(const TBlockPlacement& P)
+{
+    return std::isfinite(P.X) && std::isfinite(P.Y) && std::isfinite(P.ScaleX)
+           && std::isfinite(P.ScaleY) && std::isfinite(P.Angle);
 }
 
 void RotateAbout(double& RX, double& RY, double PX, double PY, double CX, double CY, double Angle)
@@ -42,25 +48,25 @@ void RotateAbout(double& RX, double& RY, double PX, double PY, double CX, double
 
 void BlockXformTen(CDataTen& Rec, const TBlockPlacement& P)
 {
-    PlacePoint(Rec.X, Rec.Y, P);
+    BlockPlacePoint(Rec.X, Rec.Y, P);
 }
 
 void BlockXformSen(CDataSen& Rec, const TBlockPlacement& P)
 {
-    PlacePoint(Rec.X1, Rec.Y1, P);
-    PlacePoint(Rec.X2, Rec.Y2, P);
+    BlockPlacePoint(Rec.X1, Rec.Y1, P);
+    BlockPlacePoint(Rec.X2, Rec.Y2, P);
 }
 
 void BlockXformEnko(CDataEnko& Rec, const TBlockPlacement& P)
 {
-    PlacePoint(Rec.CX, Rec.CY, P);
+    BlockPlacePoint(Rec.CX, Rec.CY, P);
     PlaceArcShape(Rec.TiltAngle, Rec.Radius, P);
 }
 
 void BlockXformMoji(CDataMoji& Rec, const TBlockPlacement& P)
 {
-    PlacePoint(Rec.X1, Rec.Y1, P);
-    PlacePoint(Rec.X2, Rec.Y2, P);
+    BlockPlacePoint(Rec.X1, Rec.Y1, P);
+    BlockPlacePoint(Rec.X2, Rec.Y2, P);
     if (P.Angle != 0)
         Rec.Angle = static_cast<double>(Rec.Angle + P.Angle * kDegreesPerRadian);
     if (P.ScaleX != 1) {
@@ -73,12 +79,12 @@ void BlockXformMoji(CDataMoji& Rec, const TBlockPlacement& P)
 
 void BlockXformSolid(CDataSolid& Rec, const TBlockPlacement& P)
 {
-    PlacePoint(Rec.X1, Rec.Y1, P);
+    BlockPlacePoint(Rec.X1, Rec.Y1, P);
     const uint8_t style = Rec.Head.PenStyle;
     if (style < kFirstCircleSolid) {
-        PlacePoint(Rec.X2, Rec.Y2, P);
-        PlacePoint(Rec.X3, Rec.Y3, P);
-        PlacePoint(Rec.X4, Rec.Y4, P);
+        BlockPlacePoint(Rec.X2, Rec.Y2, P);
+        BlockPlacePoint(Rec.X3, Rec.Y3, P);
+        BlockPlacePoint(Rec.X4, Rec.Y4, P);
         return;
     }
     // The corners hold centre, radius, flatness, tilt, start, sweep and inner radius.

@@ -15,9 +15,15 @@ struct TBlockPlacement {
 };
 
 TBlockPlacement PlacementOf(const CDataBlock& Ref);
+// A placement with a value that is not finite places nothing anywhere.
+bool IsFinitePlacement(const TBlockPlacement& P);
 
 // (RX, RY) := (PX, PY) turned about (CX, CY) by Angle, formed in extended precision.
 void RotateAbout(double& RX, double& RY, double PX, double PY, double CX, double CY, double Angle);
+
+// A point of the definition placed: scaled from the origin, moved to the insertion
+// point, then turned about it.
+void BlockPlacePoint(double& X, double& Y, const TBlockPlacement& P);
 
 void BlockXformTen(CDataTen& Rec, const TBlockPlacement& P);
 void BlockXformSen(CDataSen& Rec, const TBlockPlacement& P);

@@ -3,7 +3,7 @@
 #include "engine/UnitClip.h"
 #include "engine/UnitFunc/UnitFunc.h"
 #include "engine/UnitGvar.h"
-#include "engine/jwwDraw/jwwDrawLayout.h"
+#include "engine/jwwDraw/jwwDrawRules.h"
 #include "engine/jwwDraw/jwwDrawMojiCodes.h"
 #include "engine/jwwDraw/jwwDrawView.h"
 

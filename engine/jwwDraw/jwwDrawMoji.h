@@ -3,7 +3,7 @@
 // own size, angle and weight, placed by the text's spacing rules and "^" codes
 // (engine/jwwDrawMojiCodes.h); a text too small to read is drawn as its box.
 // The routines draw on the canvas being rendered and read the view state of the
-// renderer (engine/jwwDrawLayout.h).
+// renderer (engine/jwwDraw/jwwDrawRules.h).
 #include "engine/GeomTypes.h"
 #include "engine/jwwunit/jwwunit.h"
 #include "platform/Canvas.h"

@@ -4,7 +4,7 @@
 #include "engine/TABPGDLG.h"
 #include "engine/UnitFunc/UnitFunc.h"
 #include "engine/UnitGvar.h"
-#include "engine/jwwDraw/jwwDrawLayout.h"
+#include "engine/jwwDraw/jwwDrawRules.h"
 #include "engine/jwwDraw/jwwDrawView.h"
 
 #include <cmath>

@@ -2,7 +2,7 @@
 
 #include "engine/UnitFunc/UnitFuncSjis.h"
 #include "engine/UnitGvar.h"
-#include "engine/jwwDraw/jwwDrawLayout.h"
+#include "engine/jwwDraw/jwwDrawRules.h"
 #include "engine/jwwDraw/jwwDrawMoji.h"
 #include "engine/jwwDraw/jwwDrawView.h"
 

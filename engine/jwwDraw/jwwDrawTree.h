@@ -3,12 +3,17 @@
 // main list, captioned with the short name of its definition and carrying the
 // reference's placement; below each node the references inside its definition,
 // and so on down. A reference whose definition is already expanded higher up,
-// or one deeper than kMaxBlockDepth, gets no node.
+// one deeper than kMaxBlockDepth, or one past kMaxBlockTreeNodes gets no node.
 #include "engine/jwwunit/jwwunit.h"
 #include "platform/TreeView.h"
 
 #include <cstdint>
 #include <string>
+
+// Reference nodes one tree holds at most. A drawing has hundreds or a few
+// thousand references; definitions that each refer twice to the next one would
+// ask for 2^32 nodes. The tree beyond the cap is left out.
+constexpr int64_t kMaxBlockTreeNodes = 100'000;
 
 // A node's reference: insertion point (in the enclosing definition's coordinates
 // for a nested one), rotation in radians, scales and the definition's number.

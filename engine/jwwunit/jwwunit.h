@@ -287,11 +287,15 @@ public:
     int32_t ItemCount() const { return static_cast<int32_t>(Kinds.size()); }
     // Definition i (from 0) in file order.
     const CDataList& DefAt(int32_t i) const;
+    // New with every change of the content (and unique across lists), so that what
+    // is worked out from one content can tell when it is stale.
+    uint64_t Stamp() const { return stamp_; }
 
 private:
     template <typename Rec> void Add(uint8_t kind, const Rec& rec)
     {
         auto& store = std::get<std::vector<Rec>>(Stores);
+        stamp_ = NextStamp();
         Kinds.push_back(kind);
         Items.push_back(static_cast<uint32_t>(store.size()));
         store.push_back(rec);
@@ -322,6 +326,8 @@ private:
         Stores;
     std::unordered_map<uint32_t, TDefPlace> Places;
     uint64_t CountSum = 0; // the Counts of all definitions
+    static uint64_t NextStamp();
+    uint64_t stamp_ = NextStamp();
 };
 
 // The editor creates the one block list and frees it.

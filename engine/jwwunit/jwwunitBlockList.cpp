@@ -2,6 +2,12 @@
 
 #include "platform/ListError.h"
 
+uint64_t TJWWBlockList::NextStamp()
+{
+    static uint64_t last = 0;
+    return ++last;
+}
+
 void TJWWBlockList::Clear()
 {
     *this = TJWWBlockList{};
@@ -9,6 +15,7 @@ void TJWWBlockList::Clear()
 
 void TJWWBlockList::AddBlockDef(const CDataList& Def)
 {
+    stamp_ = NextStamp();
     auto [place, isNew] = Places.try_emplace(Def.BlockNo, TDefPlace{CountSum, Defs.size()});
     if (!isNew)
         place->second.Last = Defs.size();

@@ -80,19 +80,20 @@ protected:
     }
 
     RecordingCanvas canvas{kBmpWidth, kBmpHeight, clWhite};
+    TBlockBudget budget;
 };
 
 TEST_F(jwwDrawBlock, MembersAreScaledThenTurnedAboutTheInsertionPoint)
 {
     Define(1, {JwwSen(0, 0, 1, 1)});
-    DrawBlock(canvas, Ref(1, 10, 0, 2, 1, kPi / 2));
+    DrawBlock(canvas, Ref(1, 10, 0, 2, 1, kPi / 2), budget);
     EXPECT_EQ(Lines(), (std::vector<TPts>{{{160, 75}, {159, 73}}})); // (1, 1) lands on (9, 2)
 }
 
 TEST_F(jwwDrawBlock, AnArcMemberTakesScaleXAlone)
 {
     Define(1, {JwwCircle(0, 0, 5)});
-    DrawBlock(canvas, Ref(1, 0, 0, 3, 0.5));
+    DrawBlock(canvas, Ref(1, 0, 0, 3, 0.5), budget);
     const auto ellipses = canvas.Named("Ellipse");
     ASSERT_EQ(ellipses.size(), 1u);
     EXPECT_EQ(ellipses[0].Points, (TPts{{135, 90}, {165, 60}}));
@@ -103,7 +104,7 @@ TEST_F(jwwDrawBlock, TheLastMemberIsDrawnFirst)
     CDataSolid first = JwwSolid(0, 0, 20, 0, 20, 10, 0, 10, JwwEntityHead(3));
     CDataSolid second = JwwSolid(5, 0, 25, 0, 25, 10, 5, 10, JwwEntityHead(4));
     Define(1, {first, second});
-    DrawBlock(canvas, Ref(1, 0, 0));
+    DrawBlock(canvas, Ref(1, 0, 0), budget);
     const auto polys = canvas.Named("Polygon");
     ASSERT_EQ(polys.size(), 2u);
     EXPECT_EQ(polys[0].Brush.Color, ScreenPen(4));
@@ -115,14 +116,14 @@ TEST_F(jwwDrawBlock, MembersAreShownByTheirOwnLayers)
 {
     Lays[0].Views[CurView].Groups[0].Layers[2].LayState = 0;
     Define(1, {JwwSen(0, 0, 10, 0, JwwEntityHead(1, 2)), JwwSen(0, 5, 10, 5, JwwEntityHead(1, 3))});
-    DrawBlock(canvas, Ref(1, 0, 0, 1, 1, 0, JwwEntityHead(1, 2)));
+    DrawBlock(canvas, Ref(1, 0, 0, 1, 1, 0, JwwEntityHead(1, 2)), budget);
     EXPECT_EQ(Lines(), (std::vector<TPts>{{{150, 70}, {160, 70}}}));
 }
 
 TEST_F(jwwDrawBlock, AReferenceWithoutDefinitionDrawsNothing)
 {
     Define(1, {JwwSen(0, 0, 10, 0)});
-    DrawBlock(canvas, Ref(2, 0, 0));
+    DrawBlock(canvas, Ref(2, 0, 0), budget);
     EXPECT_TRUE(canvas.Calls().empty());
 }
 
@@ -130,7 +131,7 @@ TEST_F(jwwDrawBlock, NestedBlocksAreDrawnWhereTheEnclosingReferencePutsThem)
 {
     Define(3, {JwwSen(0, 0, 1, 0)});
     Define(2, {Ref(3, 5, 0)});
-    DrawBlock(canvas, Ref(2, 50, 0));
+    DrawBlock(canvas, Ref(2, 50, 0), budget);
     EXPECT_EQ(Lines(), (std::vector<TPts>{{{205, 75}, {206, 75}}}));
 }
 
@@ -138,7 +139,7 @@ TEST_F(jwwDrawBlock, NestedPlacementsApplyInnermostFirst)
 {
     Define(3, {JwwSen(1, 0, 2, 0)});
     Define(2, {Ref(3, 10, 0, 2, 2)});
-    DrawBlock(canvas, Ref(2, 0, 0, 1, 1, kPi / 2));
+    DrawBlock(canvas, Ref(2, 0, 0, 1, 1, kPi / 2), budget);
     EXPECT_EQ(Lines(), (std::vector<TPts>{{{150, 63}, {150, 61}}})); // (12, 0) .. (14, 0) turned
 }
 
@@ -146,7 +147,7 @@ TEST_F(jwwDrawBlock, ADefinitionBeingDrawnHigherUpIsSkipped)
 {
     Define(1, {JwwSen(0, 0, 10, 0), Ref(1, 20, 0), Ref(2, 0, 10)});
     Define(2, {JwwSen(0, 0, 5, 0), Ref(1, 0, 20)});
-    DrawBlock(canvas, Ref(1, 0, 0));
+    DrawBlock(canvas, Ref(1, 0, 0), budget);
     EXPECT_EQ(Lines(), (std::vector<TPts>{{{150, 65}, {155, 65}}, {{150, 75}, {160, 75}}}));
 }
 
@@ -154,14 +155,84 @@ TEST_F(jwwDrawBlock, NestingStopsAtThirtyTwoLevels)
 {
     for (uint32_t i = 1; i <= 40; ++i)
         Define(i, {JwwSen(0, 0, 1, 0), Ref(i + 1, 0, 1)});
-    DrawBlock(canvas, Ref(1, 0, -50));
+    DrawBlock(canvas, Ref(1, 0, -50), budget);
     EXPECT_EQ(Lines().size(), 32u);
+}
+
+// Definitions 1 .. 10, each a line and two references to the next: 1023 lines
+// from 3069 placed members.
+TEST_F(jwwDrawBlock, ABudgetPlacesExactlyItsMembers)
+{
+    for (uint32_t i = 1; i <= 10; ++i)
+        Define(i, {JwwSen(0, 0, 1, 0), Ref(i + 1, 0, 0), Ref(i + 1, 0, 0)});
+    const struct {
+        int64_t budget;
+        size_t lines;
+    } cases[] = {{kBlockPlacementBudget, 1023}, {3069, 1023}, {3068, 1022}, {0, 0}};
+    for (const auto& c : cases) {
+        canvas.ClearCalls();
+        TBlockBudget limited(c.budget);
+        DrawBlock(canvas, Ref(1, 0, 0), limited);
+        EXPECT_EQ(Lines().size(), c.lines) << c.budget;
+    }
+}
+
+TEST_F(jwwDrawBlock, ASpentBudgetSkipsEveryLaterReference)
+{
+    Define(1, {JwwSen(0, 0, 1, 0), JwwSen(0, 5, 1, 5)});
+    TBlockBudget limited(3);
+    DrawBlock(canvas, Ref(1, 0, 0), limited);
+    DrawBlock(canvas, Ref(1, 0, 10), limited);
+    DrawBlock(canvas, Ref(1, 0, 20), limited);
+    EXPECT_EQ(Lines().size(), 3u);
+}
+
+TEST_F(jwwDrawBlock, AReferenceThatCannotReachTheCutOutIsSkippedWhole)
+{
+    Define(1, {JwwSen(0, 0, 10, 0), JwwSen(0, 5, 10, 5)});
+    TBlockBudget two(2);
+    DrawBlock(canvas, Ref(1, 150, 0), two); // beyond the cut-out: places nothing
+    DrawBlock(canvas, Ref(1, 0, 0), two);
+    EXPECT_EQ(Lines().size(), 2u);
+}
+
+// Members that reach the cut-out only by their radius or height, not by their
+// anchor points, after placements that scale x and y apart.
+TEST_F(jwwDrawBlock, AReferenceReachingTheCutOutOnlyByItsMembersExtentIsDrawn)
+{
+    Define(1, {JwwCircle(0, 0, 50)});   // placed at (0, 100), ScaleY 0.1: reaches y = 50
+    Define(2, {JwwMoji(0, 0, "A", 30)}); // placed at (0, -80): its top at y = -50
+    Define(3, {Ref(1, 0, 0, 2, 1)});     // the circle of radius 100, placed at (0, 150)
+    Define(4, {JwwCircle(0, 0, 50)});
+    DrawBlock(canvas, Ref(1, 0, 100, 1, 0.1), budget);
+    DrawBlock(canvas, Ref(2, 0, -80), budget);
+    DrawBlock(canvas, Ref(3, 0, 150, 1, 0.1), budget);
+    EXPECT_EQ(canvas.Named("Ellipse").size(), 2u);
+    EXPECT_EQ(canvas.Named("TextOut").size(), 1u);
+    canvas.ClearCalls();
+    DrawBlock(canvas, Ref(4, 0, 111), budget); // 1 mm beyond the cut-out
+    EXPECT_TRUE(canvas.Calls().empty());
+}
+
+TEST_F(jwwDrawBlock, ANewContentOfTheBlockListIsMeasuredAgain)
+{
+    const struct {
+        double x;
+        size_t lines;
+    } contents[] = {{0, 1}, {1000, 0}, {0, 1}};
+    for (const auto& c : contents) {
+        JwwBlockList->Clear();
+        Define(1, {JwwSen(c.x, 0, c.x + 10, 0)});
+        canvas.ClearCalls();
+        DrawBlock(canvas, Ref(1, 0, 0), budget);
+        EXPECT_EQ(Lines().size(), c.lines) << c.x;
+    }
 }
 
 TEST_F(jwwDrawBlock, ACircleSolidMemberIsPlacedAsAnArc)
 {
     Define(1, {JwwCircleSolid(105, 0, 0, 10, 1, 0, 0, kPi / 2, 5, RGB(0, 200, 0))});
-    DrawBlock(canvas, Ref(1, 20, 0, 2, 0.5, kPi / 2));
+    DrawBlock(canvas, Ref(1, 20, 0, 2, 0.5, kPi / 2), budget);
     const auto arcs = canvas.Named("ArcTo");
     ASSERT_EQ(arcs.size(), 2u);
     // Centre (20, 0), radius 20, inner radius 10, from a quarter turn on.
@@ -175,7 +246,7 @@ TEST_F(jwwDrawBlock, ATextMemberTakesTheTurnAndBothScales)
     CDataMoji text = JwwMoji(0, 0, "AB", 5);
     text.Angle = 10;
     Define(1, {text});
-    DrawBlock(canvas, Ref(1, 0, 0, 2, 3, kPi / 6));
+    DrawBlock(canvas, Ref(1, 0, 0, 2, 3, kPi / 6), budget);
     const auto chars = canvas.Named("TextOut");
     ASSERT_EQ(chars.size(), 2u);
     for (const TCanvasCall& c : chars) {
@@ -189,7 +260,7 @@ TEST_F(jwwDrawBlock, ATextMemberTakesTheTurnAndBothScales)
 TEST_F(jwwDrawBlock, ADimensionMemberIsItsPlainLineAndText)
 {
     Define(1, {JwwSunpou(0, 0, 20, 0, "20")});
-    DrawBlock(canvas, Ref(1, 10, 5));
+    DrawBlock(canvas, Ref(1, 10, 5), budget);
     EXPECT_EQ(Lines(), (std::vector<TPts>{{{160, 70}, {180, 70}}}));
     const auto chars = canvas.Named("TextOut");
     ASSERT_EQ(chars.size(), 2u);
@@ -199,8 +270,8 @@ TEST_F(jwwDrawBlock, ADimensionMemberIsItsPlainLineAndText)
 TEST_F(jwwDrawBlock, APlacementThatIsNotFiniteDrawsNothing)
 {
     Define(1, {JwwSen(0, 0, 10, 0)});
-    DrawBlock(canvas, Ref(1, std::numeric_limits<double>::quiet_NaN(), 0));
-    DrawBlock(canvas, Ref(1, 0, 0, std::numeric_limits<double>::infinity()));
+    DrawBlock(canvas, Ref(1, std::numeric_limits<double>::quiet_NaN(), 0), budget);
+    DrawBlock(canvas, Ref(1, 0, 0, std::numeric_limits<double>::infinity()), budget);
     EXPECT_TRUE(canvas.Calls().empty());
 }
 
@@ -213,6 +284,6 @@ TEST_F(jwwDrawBlock, ACountPastTheMembersDrawsTheMembersThatExist)
     def.Count = 3;
     JwwBlockList->AddBlockDef(def);
     JwwBlockList->AddSen(JwwSen(0, 0, 10, 0));
-    EXPECT_NO_THROW(DrawBlock(canvas, Ref(1, 0, 0)));
+    EXPECT_NO_THROW(DrawBlock(canvas, Ref(1, 0, 0), budget));
     EXPECT_EQ(Lines(), (std::vector<TPts>{{{150, 75}, {160, 75}}}));
 }

@@ -129,6 +129,20 @@ TEST_F(jwwDrawTree, NestedReferencesAreChildrenInCaptionOrder)
     EXPECT_TRUE(room.Expanded());
 }
 
+TEST_F(jwwDrawTree, EveryReferenceToADefinitionGetsItsWholeSubtree)
+{
+    Define(1, "leg@@", {});
+    Define(2, "table@@", {Ref(1, 1), Ref(1, 2)});
+    Define(3, "room@@", {Ref(2), Ref(1)});
+    BlockArr = {Ref(2), Ref(3)};
+    const TTreeNode& root = Build();
+    ASSERT_EQ(Captions(root), (std::vector<std::string>{"room", "table"}));
+    EXPECT_EQ(Captions(*root.Item(1)), (std::vector<std::string>{"leg", "leg"}));
+    const TTreeNode& room = *root.Item(0);
+    ASSERT_EQ(Captions(room), (std::vector<std::string>{"leg", "table"}));
+    EXPECT_EQ(Captions(*room.Item(1)), (std::vector<std::string>{"leg", "leg"}));
+}
+
 TEST_F(jwwDrawTree, TopLevelIsSortedByCaption)
 {
     Define(1, "b@@", {});
