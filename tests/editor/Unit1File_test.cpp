@@ -19,6 +19,7 @@
 #include "tests/support/TempRegistry.h"
 
 #include <QAction>
+#include <QTest>
 #include <QTabBar>
 #include <QTreeWidget>
 
@@ -88,10 +89,11 @@ protected:
         Form1 = nullptr;
     }
 
+    // The tool button 開く, clicked.
     void Open(const std::string& path)
     {
         script.FileAnswers.push_back(path);
-        form->FileOpen1->trigger();
+        QTest::mouseClick(form->tbsOpen1, Qt::LeftButton);
     }
 
     // The state New leaves, which every failed open must leave too.
@@ -315,7 +317,7 @@ TEST_F(FileCommands, NewEmptiesTheDocumentAndEndsTheArmedTool)
     RubberShown = true;
     TransformShown = true;
     form->tbsShikaku1->SetDown(true);
-    form->FileNew1->trigger();
+    QTest::mouseClick(form->tbsNew1, Qt::LeftButton);
 
     ExpectEmptyDocument();
     EXPECT_EQ(LayMode, 0);
@@ -374,7 +376,7 @@ TEST_F(FileCommands, LoadingABaseDrawingIntoTheEmptyDocument)
         WriteJww(jww, PlanDrawing("\r\n", c.PaperCode));
         script.Asked.clear();
         script.FileAnswers = {jww};
-        form->LayFileAs->trigger();
+        QTest::mouseClick(form->tbsFileAs1, Qt::LeftButton);
 
         ASSERT_EQ(script.Asked.size(), 1u);
         EXPECT_EQ(script.Asked[0].File.Filter, "JWW CAD Data Files (*.JWW *.jww)");
@@ -431,7 +433,7 @@ TEST_F(FileCommands, SaveAsAppendsTheExtensionAsTheNameAsks)
         form->Modified = true;
         script.Asked.clear();
         script.FileAnswers = {c.Typed};
-        form->FileSaveAs1->trigger();
+        QTest::mouseClick(form->tbsSaveAs1, Qt::LeftButton);
         ASSERT_EQ(script.Asked.size(), 1u);
         EXPECT_EQ(script.Asked[0].File.Filter, "ZOV Data Files (*.ZOV *.zov)");
         EXPECT_TRUE(std::filesystem::exists(c.Written));
