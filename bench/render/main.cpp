@@ -2,11 +2,11 @@
 // the grey base drawing and four shown views, into the off-screen bitmap of a
 // 1200 x 800 paint box, at fit zoom and at 8x; and, as the floor, the same
 // visible segments drawn straight with QPainter.
+#include "bench/render/BenchLines.h"
 #include "bench/render/BenchPaintBox.h"
 #include "engine/UnitFunc/UnitFunc.h"
 #include "engine/UnitGvar.h"
 #include "engine/jwwDraw/jwwDraw.h"
-#include "tests/support/JwwWriter.h"
 #include "tests/support/RenderFixture.h"
 
 #include <QGuiApplication>
@@ -16,40 +16,10 @@
 #include <benchmark/benchmark.h>
 
 #include <map>
-#include <random>
 
 namespace {
 
-constexpr int kLines = 200000;
-
-void SetUpSettings()
-{
-    for (int n = 1; n <= 9; ++n)
-        PenColor[n] = static_cast<int32_t>(RGB(static_cast<uint8_t>(n * 25), 0, 0));
-    testsupport::UseTypicalLineTypes();
-}
-
-// Lines 5 .. 100 mm long all over the A1 sheet: 60 % solid, 30 % dashed, 10 % random.
-void SetUpDrawing()
-{
-    std::mt19937 rng(20240607);
-    std::uniform_real_distribution<double> x(-420, 420), y(-297, 297), len(5, 100),
-        angle(0, 6.283185307179586);
-    std::uniform_int_distribution<int> kind(0, 9), dashed(2, 9), random(11, 15), color(1, 8),
-        layer(0, 15);
-    SenArr.clear();
-    SenArr.reserve(kLines);
-    for (int i = 0; i < kLines; ++i) {
-        const int k = kind(rng);
-        const int type = k < 6 ? 1 : k < 9 ? dashed(rng) : random(rng);
-        const double x1 = x(rng), y1 = y(rng), l = len(rng), a = angle(rng);
-        SenArr.push_back(testsupport::JwwSen(
-            x1, y1, x1 + l * std::cos(a), y1 + l * std::sin(a),
-            testsupport::JwwEntityHead(static_cast<uint16_t>(color(rng)),
-                                       static_cast<uint16_t>(layer(rng)), 0,
-                                       static_cast<uint8_t>(type))));
-    }
-}
+constexpr int kLines = kBenchLines;
 
 // Four views, each a quarter of the drawing moved a little on the sheet.
 void SetUpLayout()
@@ -64,8 +34,8 @@ void SetUpLayout()
 void FitView()
 {
     testsupport::ResetRenderState();
-    SetUpSettings();
-    SetUpDrawing();
+    UseBenchSettings();
+    SenArr = BenchLines();
     SetUpLayout();
     FitA1View(1);
 }
