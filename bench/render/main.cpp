@@ -2,11 +2,12 @@
 // the grey base drawing and four shown views, into the off-screen bitmap of a
 // 1200 x 800 paint box, at fit zoom and at 8x; and, as the floor, the same
 // visible segments drawn straight with QPainter.
+#include "bench/BenchMain.h"
+#include "bench/render/BenchLines.h"
 #include "bench/render/BenchPaintBox.h"
 #include "engine/UnitFunc/UnitFunc.h"
 #include "engine/UnitGvar.h"
 #include "engine/jwwDraw/jwwDraw.h"
-#include "tests/support/JwwWriter.h"
 #include "tests/support/RenderFixture.h"
 
 #include <QGuiApplication>
@@ -16,57 +17,15 @@
 #include <benchmark/benchmark.h>
 
 #include <map>
-#include <random>
 
 namespace {
-
-constexpr int kLines = 200000;
-
-void SetUpSettings()
-{
-    for (int n = 1; n <= 9; ++n)
-        PenColor[n] = static_cast<int32_t>(RGB(static_cast<uint8_t>(n * 25), 0, 0));
-    testsupport::UseTypicalLineTypes();
-}
-
-// Lines 5 .. 100 mm long all over the A1 sheet: 60 % solid, 30 % dashed, 10 % random.
-void SetUpDrawing()
-{
-    std::mt19937 rng(20240607);
-    std::uniform_real_distribution<double> x(-420, 420), y(-297, 297), len(5, 100),
-        angle(0, 6.283185307179586);
-    std::uniform_int_distribution<int> kind(0, 9), dashed(2, 9), random(11, 15), color(1, 8),
-        layer(0, 15);
-    SenArr.clear();
-    SenArr.reserve(kLines);
-    for (int i = 0; i < kLines; ++i) {
-        const int k = kind(rng);
-        const int type = k < 6 ? 1 : k < 9 ? dashed(rng) : random(rng);
-        const double x1 = x(rng), y1 = y(rng), l = len(rng), a = angle(rng);
-        SenArr.push_back(testsupport::JwwSen(
-            x1, y1, x1 + l * std::cos(a), y1 + l * std::sin(a),
-            testsupport::JwwEntityHead(static_cast<uint16_t>(color(rng)),
-                                       static_cast<uint16_t>(layer(rng)), 0,
-                                       static_cast<uint8_t>(type))));
-    }
-}
-
-// Four views, each a quarter of the drawing moved a little on the sheet.
-void SetUpLayout()
-{
-    CLayMain& lay = Lays[0];
-    lay.ViewShow[0] = true;
-    AddQuarterViews(lay);
-    lay.Sen.push_back({1230, -420.5, 100, 420.5, 100});
-    lay.SenHigh = 1;
-}
 
 void FitView()
 {
     testsupport::ResetRenderState();
-    SetUpSettings();
-    SetUpDrawing();
-    SetUpLayout();
+    SetUpLineSettings();
+    SetUpLineDrawing();
+    SetUpLineLayout();
     FitA1View(1);
 }
 
@@ -81,7 +40,7 @@ void RenderLoop(benchmark::State& state)
     TBitmap bitmap(BmpSize[kSizeWidth], BmpSize[kSizeHeight]);
     for (auto _ : state)
         DrawLayout(bitmap.Canvas());
-    state.counters["lines"] = kLines;
+    state.counters["lines"] = kBenchLines;
 }
 
 void BM_DrawLayout_Fit(benchmark::State& state)
@@ -168,13 +127,5 @@ BENCHMARK(BM_QPainterLines_Fit)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunBenchmarks<QGuiApplication>(argc, argv);
 }
