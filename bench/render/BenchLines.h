@@ -1,5 +1,6 @@
 #pragma once
 // The large drawing of the render benchmarks and the settings they draw it with.
+#include "bench/render/BenchPaintBox.h"
 #include "engine/UnitGvar.h"
 #include "engine/jwwunit/jwwunit.h"
 #include "platform/WinTypes.h"
@@ -41,4 +42,15 @@ inline std::vector<CDataSen> BenchLines()
                                        static_cast<uint8_t>(type))));
     }
     return lines;
+}
+
+// Four views, each a quarter of the drawing moved a little on the sheet, and a
+// construction line.
+inline void SetUpLineLayout()
+{
+    CLayMain& lay = Lays[0];
+    lay.ViewShow[0] = true;
+    AddQuarterViews(lay);
+    lay.Sen.push_back({1230, -420.5, 100, 420.5, 100});
+    lay.SenHigh = 1;
 }

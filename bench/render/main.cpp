@@ -2,6 +2,7 @@
 // the grey base drawing and four shown views, into the off-screen bitmap of a
 // 1200 x 800 paint box, at fit zoom and at 8x; and, as the floor, the same
 // visible segments drawn straight with QPainter.
+#include "bench/BenchMain.h"
 #include "bench/render/BenchLines.h"
 #include "bench/render/BenchPaintBox.h"
 #include "engine/UnitFunc/UnitFunc.h"
@@ -19,24 +20,12 @@
 
 namespace {
 
-constexpr int kLines = kBenchLines;
-
-// Four views, each a quarter of the drawing moved a little on the sheet.
-void SetUpLayout()
-{
-    CLayMain& lay = Lays[0];
-    lay.ViewShow[0] = true;
-    AddQuarterViews(lay);
-    lay.Sen.push_back({1230, -420.5, 100, 420.5, 100});
-    lay.SenHigh = 1;
-}
-
 void FitView()
 {
     testsupport::ResetRenderState();
     UseBenchSettings();
     SenArr = BenchLines();
-    SetUpLayout();
+    SetUpLineLayout();
     FitA1View(1);
 }
 
@@ -51,7 +40,7 @@ void RenderLoop(benchmark::State& state)
     TBitmap bitmap(BmpSize[kSizeWidth], BmpSize[kSizeHeight]);
     for (auto _ : state)
         DrawLayout(bitmap.Canvas());
-    state.counters["lines"] = kLines;
+    state.counters["lines"] = kBenchLines;
 }
 
 void BM_DrawLayout_Fit(benchmark::State& state)
@@ -138,13 +127,5 @@ BENCHMARK(BM_QPainterLines_Fit)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunBenchmarks<QGuiApplication>(argc, argv);
 }

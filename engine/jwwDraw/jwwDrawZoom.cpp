@@ -4,6 +4,7 @@
 #include "engine/UnitGvar.h"
 #include "engine/jwwDraw/jwwDrawLayout.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -66,6 +67,16 @@ bool CanZoomOut()
 {
     const TRect r = SheetPx(1, kZoomOutFactor * Zoom);
     return r.Right - r.Left >= kMinSheetPx && r.Bottom - r.Top >= kMinSheetPx;
+}
+
+double LimitZoom(double K)
+{
+    const double w = PaperSize[kSizeWidth], h = PaperSize[kSizeHeight];
+    const double lowest = kMinSheetPx / std::min(w, h);
+    const double highest = kMaxSheetPx / std::max(w, h);
+    if (!(K > lowest))
+        return lowest;
+    return std::min(K, highest);
 }
 
 void ZoomInAt(TCanvas& Canvas, TPoint D)

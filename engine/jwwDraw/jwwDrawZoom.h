@@ -16,6 +16,11 @@ bool CanZoomIn();
 // The sheet at 0.66 x Zoom is at least 10 pixels wide and high.
 bool CanZoomOut();
 
+// The zoom nearest to K within the wheel's limits: the sheet at most 800000
+// pixels and at least 10 pixels in each direction. A K that is not a number
+// gives the smallest zoom.
+double LimitZoom(double K);
+
 // D: the paint box's centre minus the mouse, in paint-box pixels. When allowed,
 // a new ViewWin and Zoom, and the current layout rendered into Canvas;
 // otherwise nothing changes and nothing is drawn.

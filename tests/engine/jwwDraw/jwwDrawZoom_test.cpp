@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 using namespace testsupport;
 
 namespace {
@@ -127,3 +129,17 @@ TEST_F(ZoomTest, NoZoomCannotBeZoomed)
 }
 
 } // namespace
+
+TEST_F(ZoomTest, LimitZoomKeepsTheSheetWithinTheWheelsLimits)
+{
+    // A1 (841 x 594): at most 800000 / 841 and at least 10 / 594 pixels a millimetre.
+    const double highest = 800000.0 / 841, lowest = 10.0 / 594;
+    const struct {
+        double K, Expected;
+    } cases[] = {
+        {2, 2}, {highest, highest}, {highest * 2, highest}, {1e308 * 10, highest},
+        {lowest, lowest}, {lowest / 2, lowest}, {0, lowest}, {-3, lowest}, {std::nan(""), lowest},
+    };
+    for (const auto& c : cases)
+        EXPECT_DOUBLE_EQ(LimitZoom(c.K), c.Expected) << c.K;
+}

@@ -1,0 +1,124 @@
+// One wheel notch over the main window's paint box, on the 200,000-line drawing,
+// until the paint box has been repainted; and, as its floor, one render of the
+// same view into a bitmap of the same size (3600 x 2400 for a 1200 x 800 paint box).
+#include "bench/render/BenchLines.h"
+#include "bench/render/BenchPaintBox.h"
+#include "editor/PaintBox.h"
+#include "editor/Unit1.h"
+#include "engine/UnitGvar.h"
+#include "engine/jwwDraw/jwwDraw.h"
+#include "engine/jwwDraw/jwwDrawZoom.h"
+#include "tests/support/RenderFixture.h"
+#include "tests/support/TempRegistry.h"
+
+#include <QApplication>
+#include <QWindow>
+#include <QWheelEvent>
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+namespace {
+
+// The mouse over the paint box, off its centre.
+constexpr int kMouseX = 400;
+constexpr int kMouseY = 300;
+constexpr int kWheelTowardsUser = -120;
+
+void SetUpDrawing()
+{
+    SenArr = BenchLines();
+    SetUpLineLayout();
+    BaseShow = 1;
+}
+
+// The main window with the drawing, its paint box 1200 x 800, the sheet fitted and painted.
+class TWheelWindow {
+public:
+    TWheelWindow()
+    {
+        testsupport::ResetRenderState();
+        UseBenchSettings();
+        form_ = std::make_unique<TForm1>();
+        form_->show();
+        for (int i = 0; i < 1000 && !(form_->windowHandle() && form_->windowHandle()->isExposed()); ++i)
+            QApplication::processEvents();
+        TPaintBox& box = *form_->PaintBox1;
+        form_->resize(form_->size() + QSize(kPaintWidth, kPaintHeight) - box.size());
+        QApplication::processEvents();
+        SetUpDrawing();
+        Zoom = 0;
+        ResizeView(box);
+        DrawLayout(form_->BackBmp->Canvas());
+        box.Invalidate();
+        WaitForPaint();
+    }
+
+    bool Ready() const
+    {
+        return form_->PaintBox1->width() == kPaintWidth && form_->PaintBox1->height() == kPaintHeight && Painted;
+    }
+
+    void TurnWheel()
+    {
+        TPaintBox& box = *form_->PaintBox1;
+        const QPoint at(kMouseX, kMouseY);
+        QWheelEvent e(QPointF(at), QPointF(box.mapToGlobal(at)), QPoint(), QPoint(0, kWheelTowardsUser),
+                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(&box, &e);
+    }
+
+    // Runs the event loop until the paint box has shown the last render.
+    void WaitForPaint()
+    {
+        for (int i = 0; i < 1000 && !Painted; ++i)
+            QApplication::processEvents();
+    }
+
+private:
+    testsupport::TempRegistry registry_;
+    std::unique_ptr<TForm1> form_;
+};
+
+void BM_WheelStep(benchmark::State& state)
+{
+    TWheelWindow window;
+    if (!window.Ready()) {
+        state.SkipWithError("the paint box is not 1200 x 800 or was never painted");
+        return;
+    }
+    const double fitZoom = Zoom;
+    const TDRect fitWin = ViewWin;
+    for (auto _ : state) {
+        // Every step is the same notch in from the fitted sheet.
+        Zoom = fitZoom;
+        ViewWin = fitWin;
+        window.TurnWheel();
+        window.WaitForPaint();
+        if (!Painted || Zoom != fitZoom * 1.5) {
+            state.SkipWithError("the wheel step did not zoom and repaint");
+            break;
+        }
+    }
+    state.counters["lines"] = kBenchLines;
+}
+
+void BM_DrawLayoutOnce(benchmark::State& state)
+{
+    testsupport::ResetRenderState();
+    UseBenchSettings();
+    SetUpDrawing();
+    FitA1View(1);
+    TBitmap bitmap(BmpSize[kSizeWidth], BmpSize[kSizeHeight]);
+    // The view that the wheel step renders.
+    ZoomInAt(bitmap.Canvas(), {kPaintWidth / 2 - kMouseX, kPaintHeight / 2 - kMouseY});
+    for (auto _ : state)
+        DrawLayout(bitmap.Canvas());
+    state.counters["lines"] = kBenchLines;
+}
+
+} // namespace
+
+BENCHMARK(BM_WheelStep)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DrawLayoutOnce)->Unit(benchmark::kMillisecond);
