@@ -28,22 +28,6 @@ bool IsAscii(std::string_view s)
 
 char AsciiLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
-// Names compare often while a big hive is read: ASCII ones need no copy.
-bool SameName(std::string_view a, std::string_view b)
-{
-    if (IsAscii(a) && IsAscii(b)) {
-        return a.size() == b.size() &&
-               std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return AsciiLower(x) == AsciiLower(y); });
-    }
-    return FoldName(a) == FoldName(b);
-}
-
-template <typename Values>
-auto FindIn(Values& values, std::string_view name)
-{
-    return std::find_if(values.begin(), values.end(), [&](const RegValue& v) { return SameName(v.name, name); });
-}
-
 } // namespace
 
 std::string FoldName(std::string_view name)
@@ -119,32 +103,52 @@ std::string Utf16ToUtf8(std::u16string_view utf16)
 
 const RegValue* RegKey::Find(std::string_view name) const
 {
-    auto it = FindIn(values, name);
-    return it == values.end() ? nullptr : &*it;
+    auto it = byName_.find(FoldName(name));
+    return it == byName_.end() ? nullptr : &it->second.value;
 }
 
 bool RegKey::Set(RegValue value)
 {
-    auto it = FindIn(values, value.name);
-    if (it == values.end()) {
-        values.push_back(std::move(value));
+    std::string folded = FoldName(value.name);
+    auto it = byName_.find(folded);
+    if (it == byName_.end()) {
+        order_.emplace(next_, folded);
+        byName_.emplace(std::move(folded), Entry{std::move(value), next_++});
         return true;
     }
-    if (it->type == value.type && it->data == value.data)
+    RegValue& old = it->second.value;
+    if (old.type == value.type && old.data == value.data)
         return false;
     // The name keeps the spelling it was first given, as in the registry.
-    it->type = value.type;
-    it->data = std::move(value.data);
+    old.type = value.type;
+    old.data = std::move(value.data);
     return true;
 }
 
 bool RegKey::Remove(std::string_view name)
 {
-    auto it = FindIn(values, name);
-    if (it == values.end())
+    auto it = byName_.find(FoldName(name));
+    if (it == byName_.end())
         return false;
-    values.erase(it);
+    order_.erase(it->second.place);
+    byName_.erase(it);
     return true;
+}
+
+std::vector<RegValue> RegKey::Values() const
+{
+    std::vector<RegValue> values;
+    values.reserve(order_.size());
+    for (const auto& [place, folded] : order_)
+        values.push_back(byName_.at(folded).value);
+    return values;
+}
+
+void RegKey::CopyValues(const RegKey& other)
+{
+    byName_ = other.byName_;
+    order_ = other.order_;
+    next_ = other.next_;
 }
 
 const RegKey* RegHive::FindKey(std::string_view path) const

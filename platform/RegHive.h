@@ -7,6 +7,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace platform {
@@ -28,15 +29,30 @@ struct RegValue {
     friend bool operator==(const RegValue&, const RegValue&) = default;
 };
 
-struct RegKey {
+class RegKey {
+public:
     std::string path; // as first written, with its root
-    std::vector<RegValue> values;
 
     const RegValue* Find(std::string_view name) const;
     // Adds or replaces the value of the same name; false when it was there already, unchanged.
     bool Set(RegValue value);
     // False when there was no such value.
     bool Remove(std::string_view name);
+    // The values in the order in which they were first set.
+    std::vector<RegValue> Values() const;
+    // Takes the values of another key in their order, in place of its own.
+    void CopyValues(const RegKey& other);
+
+private:
+    struct Entry {
+        RegValue value;
+        uint64_t place;
+    };
+    // Keys may hold very many values: they are found by their folded name, and
+    // their order is kept apart.
+    std::unordered_map<std::string, Entry> byName_;
+    std::map<uint64_t, std::string> order_; // place -> folded name
+    uint64_t next_ = 0;
 };
 
 // The form under which names are compared: case-folded UTF-8.

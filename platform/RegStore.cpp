@@ -119,7 +119,7 @@ bool RegStore::SetValue(std::string_view path, RegValue value)
         // A key first changed here takes along the values that Wine's hive gave it.
         if (!listed && !own.IsDeleted(full)) {
             if (const RegKey* wine = WineHive()->FindKey(full))
-                key.values = wine->values;
+                key.CopyValues(*wine);
         }
         return key.Set(std::move(value)) || !listed;
     });

@@ -64,11 +64,26 @@ TEST(RegHive, ValuesAreSetOncePerNameWhateverItsCase)
     EXPECT_TRUE(key.Set({"MouseWheel", REG_DWORD, DwordData(1)}));
     EXPECT_FALSE(key.Set({"mousewheel", REG_DWORD, DwordData(1)}));
     EXPECT_TRUE(key.Set({"MOUSEWHEEL", REG_SZ, StringData(u"1")}));
-    ASSERT_EQ(key.values.size(), 1u);
-    EXPECT_EQ(key.values[0].name, "MouseWheel");
-    EXPECT_EQ(key.values[0].type, REG_SZ);
+    ASSERT_EQ(key.Values().size(), 1u);
+    EXPECT_EQ(key.Values()[0].name, "MouseWheel");
+    EXPECT_EQ(key.Values()[0].type, REG_SZ);
     EXPECT_TRUE(key.Remove("mouseWHEEL"));
     EXPECT_FALSE(key.Remove("MouseWheel"));
+}
+
+TEST(RegHive, ValuesKeepTheOrderOfTheirFirstSetting)
+{
+    RegKey key;
+    for (const char* name : {"b", "a", "c", "d"})
+        key.Set({name, REG_DWORD, DwordData(1)});
+    key.Set({"A", REG_DWORD, DwordData(2)});
+    key.Remove("c");
+    key.Set({"c", REG_DWORD, DwordData(3)});
+    std::vector<std::string> names;
+    for (const RegValue& v : key.Values())
+        names.push_back(v.name);
+    EXPECT_EQ(names, (std::vector<std::string>{"b", "a", "d", "c"}));
+    EXPECT_EQ(DwordOf(key.Find("a")->data), 2u);
 }
 
 TEST(RegHive, PathsAndData)
