@@ -174,7 +174,8 @@ TEST_P(JwwObjectsVersionTest, EveryTagAndStringFormGivesTheSameDrawing)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Versions, JwwObjectsVersionTest, ::testing::Values(230u, 300u, 351u, 420u, 600u, 700u));
+INSTANTIATE_TEST_SUITE_P(Versions, JwwObjectsVersionTest, ::testing::Values(230u, 300u, 351u, 420u, 600u, 700u),
+    ::testing::PrintToStringParamName());
 
 TEST_F(JwwObjectsTest, RecordSizesInTheFile)
 {
