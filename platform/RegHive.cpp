@@ -157,17 +157,22 @@ const RegKey* RegHive::FindKey(std::string_view path) const
     return it == keys_.end() ? nullptr : &it->second;
 }
 
-bool RegHive::HasKeyAtOrBelow(std::string_view path, const std::function<bool(const std::string&)>& hidden) const
+bool RegHive::HasKeyAtOrBelow(std::string_view path, const RegHive* hiding) const
 {
-    std::string folded = FoldName(path);
-    auto visible = [&](const auto& entry) { return !hidden || !hidden(entry.second.path); };
+    const std::string folded = FoldName(path);
+    auto hiddenBy = [&](const std::string& key) { return hiding ? hiding->DeletionOver(key) : std::string_view(); };
     auto it = keys_.find(folded);
-    if (it != keys_.end() && visible(*it))
+    if (it != keys_.end() && hiddenBy(it->first).empty())
         return true;
-    std::string prefix = folded + '\\';
-    for (it = keys_.lower_bound(prefix); it != keys_.end() && it->first.starts_with(prefix); ++it) {
-        if (visible(*it))
+    const std::string prefix = folded + '\\';
+    it = keys_.lower_bound(prefix);
+    while (it != keys_.end() && it->first.starts_with(prefix)) {
+        std::string_view mark = hiddenBy(it->first);
+        if (mark.empty())
             return true;
+        // Nothing below the mark shows: go on after its tree, whatever its size. The
+        // keys that start with the mark and "\\" are all those up to the mark and "]".
+        it = mark.size() < it->first.size() ? keys_.lower_bound(std::string(mark) + ']') : std::next(it);
     }
     return false;
 }
@@ -199,14 +204,19 @@ void RegHive::AddDeletion(std::string_view path)
 
 bool RegHive::IsDeleted(std::string_view path) const
 {
+    return !deletions_.empty() && !DeletionOver(FoldName(path)).empty();
+}
+
+std::string_view RegHive::DeletionOver(std::string_view folded) const
+{
     if (deletions_.empty())
-        return false;
-    std::string folded = FoldName(path);
-    for (size_t end = folded.find('\\'); end != std::string::npos; end = folded.find('\\', end + 1)) {
-        if (deletions_.count(folded.substr(0, end)))
-            return true;
+        return {};
+    for (size_t end = folded.find('\\'); end != std::string_view::npos; end = folded.find('\\', end + 1)) {
+        if (auto it = deletions_.find(std::string(folded.substr(0, end))); it != deletions_.end())
+            return it->first;
     }
-    return deletions_.count(folded) > 0;
+    auto it = deletions_.find(std::string(folded));
+    return it == deletions_.end() ? std::string_view() : std::string_view(it->first);
 }
 
 } // namespace platform

@@ -3,7 +3,6 @@
 // each with its values, and the key trees the hive marks as deleted. Names are
 // UTF-8 and compared without regard to case, as the registry does.
 #include <cstdint>
-#include <functional>
 #include <map>
 #include <string>
 #include <string_view>
@@ -75,9 +74,9 @@ class RegHive {
 public:
     // The key listed at path, or none. A key that only has keys below it is not listed.
     const RegKey* FindKey(std::string_view path) const;
-    // True when path is listed or has a listed key below it; hidden(path) leaves a key out.
-    bool HasKeyAtOrBelow(std::string_view path,
-                         const std::function<bool(const std::string&)>& hidden = {}) const;
+    // True when path is listed or has a listed key below it; the deletion marks of
+    // hiding, a hive that lies over this one, leave the trees they mark out.
+    bool HasKeyAtOrBelow(std::string_view path, const RegHive* hiding = nullptr) const;
 
     // The key listed at path, listed now when it was not.
     RegKey& AddKey(std::string_view path);
@@ -88,6 +87,8 @@ public:
     void AddDeletion(std::string_view path);
     // True when path or a key above it is marked as deleted.
     bool IsDeleted(std::string_view path) const;
+    // The folded path of the mark on folded or on a key above it; empty when there is none.
+    std::string_view DeletionOver(std::string_view folded) const;
 
     // Keys and deletion marks in the order of their folded paths, parents first.
     const std::map<std::string, RegKey>& Keys() const { return keys_; }

@@ -58,7 +58,7 @@ bool RegStore::ExistsIn(const RegHive& own, const std::string& full) const
         return true;
     if (own.IsDeleted(full))
         return false;
-    return WineHive()->HasKeyAtOrBelow(full, [&](const std::string& p) { return own.IsDeleted(p); });
+    return WineHive()->HasKeyAtOrBelow(full, &own);
 }
 
 bool RegStore::KeyExists(std::string_view path) const { return ExistsIn(*LoadHiveFile(ownFile_), Full(path)); }

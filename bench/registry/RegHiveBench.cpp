@@ -1,4 +1,5 @@
-// Hives with very many values in one key: reading the file, finding and setting a value.
+// Hives with very many values in one key (reading the file, finding and setting a value)
+// and with very many keys below a tree that a hive above marks as deleted.
 #include "platform/RegFile.h"
 
 #include <benchmark/benchmark.h>
@@ -40,5 +41,17 @@ void BM_FindAndSetValuesInOneKey(benchmark::State& state)
     }
 }
 BENCHMARK(BM_FindAndSetValuesInOneKey);
+
+void BM_KeysBelowADeletedTree(benchmark::State& state)
+{
+    platform::RegHive below;
+    for (int i = 0; i < kValues; ++i)
+        below.AddKey("HKEY_CURRENT_USER\\Software\\Gone\\Key" + std::to_string(i));
+    platform::RegHive over;
+    over.AddDeletion("HKEY_CURRENT_USER\\Software\\Gone");
+    for (auto _ : state)
+        benchmark::DoNotOptimize(below.HasKeyAtOrBelow("HKEY_CURRENT_USER\\Software", &over));
+}
+BENCHMARK(BM_KeysBelowADeletedTree);
 
 } // namespace

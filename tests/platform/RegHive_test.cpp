@@ -23,8 +23,25 @@ TEST(RegHive, KeysKeepTheirFirstSpellingAndTheirParentsExistThroughThem)
     EXPECT_FALSE(hive.FindKey("HKEY_CURRENT_USER\\Software")); // not listed ...
     EXPECT_TRUE(hive.HasKeyAtOrBelow("HKEY_CURRENT_USER\\software")); // ... but there
     EXPECT_FALSE(hive.HasKeyAtOrBelow("HKEY_CURRENT_USER\\Soft"));
-    EXPECT_FALSE(hive.HasKeyAtOrBelow("HKEY_CURRENT_USER\\Software\\Quillfen",
-                                      [](const std::string& p) { return p.ends_with("Folioset"); }));
+    RegHive over;
+    over.AddDeletion("HKEY_CURRENT_USER\\Software\\Quillfen\\folioset");
+    EXPECT_FALSE(hive.HasKeyAtOrBelow("HKEY_CURRENT_USER\\Software\\Quillfen", &over));
+}
+
+TEST(RegHive, DeletionMarksOfAHiveAboveHideWholeTreesAndNothingBeside)
+{
+    RegHive hive;
+    for (const char* p : {"R\\P\\A", "R\\P\\A\\X", "R\\P\\A!", "R\\P\\B"})
+        hive.AddKey(p);
+    RegHive over;
+    over.AddDeletion("R\\P\\A");
+    EXPECT_TRUE(hive.HasKeyAtOrBelow("R\\P", &over)); // R\P\A! sorts between R\P\A and its keys
+    EXPECT_FALSE(hive.HasKeyAtOrBelow("R\\P\\A", &over));
+    over.AddDeletion("r\\p\\a!");
+    EXPECT_TRUE(hive.HasKeyAtOrBelow("R\\P", &over)); // R\P\B
+    over.AddDeletion("R\\P\\B");
+    EXPECT_FALSE(hive.HasKeyAtOrBelow("R\\P", &over));
+    EXPECT_TRUE(hive.HasKeyAtOrBelow("R\\P"));
 }
 
 TEST(RegHive, RemovingATreeLeavesItsNeighbours)
