@@ -130,14 +130,16 @@ void ReadLayoutChars(TByteFile& f, int32_t n, std::string& s)
     f.BlockRead(s.data(), s.size());
 }
 
-std::string ReadLayoutStr(TByteFile& f)
+// False for a length that the writer cannot store, so that what opens can be saved.
+bool ReadLayoutStr(TByteFile& f, std::string& s)
 {
-    int32_t n = platform::ReadU8(f);
+    size_t n = platform::ReadU8(f);
     if (n == kLongForm)
         n = platform::ReadU16(f);
-    std::string s;
-    ReadLayoutChars(f, n, s);
-    return s;
+    if (n >= kMaxStringBytes)
+        return false;
+    ReadLayoutChars(f, static_cast<int32_t>(n), s);
+    return true;
 }
 
 bool ReadTag(TByteFile& f, std::string_view tag)
@@ -166,14 +168,16 @@ void ReadGroups(TByteFile& f, std::array<JwwGroup, 16>& groups)
         JwwGroupFields(g, take);
 }
 
-void ReadView(TByteFile& f, CLayCount& v)
+bool ReadView(TByteFile& f, CLayCount& v)
 {
     v.ClipKind = platform::ReadI32(f);
-    v.Name = ReadLayoutStr(f);
+    if (!ReadLayoutStr(f, v.Name))
+        return false;
     v.OffsetX = platform::ReadF64(f);
     v.OffsetY = platform::ReadF64(f);
     v.WriteGroup = platform::ReadI32(f);
     ReadGroups(f, v.Groups);
+    return true;
 }
 
 bool ReadLayout(TByteFile& f, CLayMain& l)
@@ -185,7 +189,8 @@ bool ReadLayout(TByteFile& f, CLayMain& l)
         return false;
     l.Views.resize(views);
     for (CLayCount& v : l.Views)
-        ReadView(f, v);
+        if (!ReadView(f, v))
+            return false;
     if (!ReadTag(f, kEnkoTag))
         return false;
     l.Enko.resize(views);
@@ -215,7 +220,10 @@ bool ReadLayout(TByteFile& f, CLayMain& l)
 // or a section tag that is not there.
 bool ReadLayoutBody(TByteFile& f, const std::string& fileName, TLayoutModel& m)
 {
-    m.Head.JwwFile = ResolvedJwwPath(ReadLayoutStr(f), fileName);
+    std::string stored;
+    if (!ReadLayoutStr(f, stored) || !platform::LocalToWinPath(platform::WinToLocalPath(stored)))
+        return false; // a path that could not be written back
+    m.Head.JwwFile = ResolvedJwwPath(stored, fileName);
     m.Paper = platform::ReadI32(f);
     m.Head.LayHigh = platform::ReadI32(f);
     const int64_t n = int64_t{m.Head.LayHigh} + 1;
@@ -223,7 +231,8 @@ bool ReadLayoutBody(TByteFile& f, const std::string& fileName, TLayoutModel& m)
         return false;
     m.Head.LayName.resize(n);
     for (std::string& name : m.Head.LayName)
-        name = ReadLayoutStr(f);
+        if (!ReadLayoutStr(f, name))
+            return false;
     m.Head.LayIndex = platform::ReadI32(f);
     m.Lays.resize(n);
     for (CLayMain& l : m.Lays)

@@ -51,13 +51,31 @@ private:
     iconv_t cd_;
 };
 
-// Length in bytes of the UTF-8 sequence that starts with byte b (1 for a stray byte).
-size_t Utf8SequenceLength(unsigned char b)
+// Length of the well-formed UTF-8 sequence at the start of s, or 0 when its first
+// byte opens none (a stray continuation byte, a cut-off or overlong sequence, a
+// surrogate, a value past U+10FFFF).
+size_t Utf8SequenceLength(std::string_view s)
 {
-    if (b >= 0xF0) return 4;
-    if (b >= 0xE0) return 3;
-    if (b >= 0xC0) return 2;
-    return 1;
+    const auto byte = [&](size_t i) { return static_cast<unsigned char>(s[i]); };
+    const unsigned char b = byte(0);
+    size_t n;
+    unsigned char low = 0x80, high = 0xBF; // range of the second byte
+    if (b < 0x80)
+        return 1;
+    if (b >= 0xC2 && b <= 0xDF)
+        n = 2;
+    else if (b >= 0xE0 && b <= 0xEF)
+        n = 3, low = b == 0xE0 ? 0xA0 : 0x80, high = b == 0xED ? 0x9F : 0xBF;
+    else if (b >= 0xF0 && b <= 0xF4)
+        n = 4, low = b == 0xF0 ? 0x90 : 0x80, high = b == 0xF4 ? 0x8F : 0xBF;
+    else
+        return 0;
+    if (s.size() < n || byte(1) < low || byte(1) > high)
+        return 0;
+    for (size_t i = 2; i < n; ++i)
+        if (byte(i) < 0x80 || byte(i) > 0xBF)
+            return 0;
+    return n;
 }
 
 } // namespace
@@ -72,18 +90,23 @@ std::string Utf8ToCp932(std::string_view utf8)
 {
     thread_local Converter conv("CP932", "UTF-8");
     std::string out;
-    // iconv skips whole characters only when it is told how long they are, so
-    // the text goes through one character at a time where a conversion fails.
+    // Plain ASCII runs pass at once; every other character goes through iconv on its
+    // own, so that a character without a CP932 form becomes one "?". A byte that
+    // opens no well-formed sequence becomes "?" by itself and the next is read afresh.
     size_t pos = 0;
     while (pos < utf8.size()) {
-        size_t n = std::min(Utf8SequenceLength(static_cast<unsigned char>(utf8[pos])), utf8.size() - pos);
         size_t run = pos;
-        // Pass the longest prefix that is plain ASCII at once; others one by one.
         while (run < utf8.size() && static_cast<unsigned char>(utf8[run]) < 0x80)
             ++run;
         if (run > pos) {
             out.append(utf8.substr(pos, run - pos));
             pos = run;
+            continue;
+        }
+        size_t n = Utf8SequenceLength(utf8.substr(pos));
+        if (n == 0) {
+            out += '?';
+            ++pos;
             continue;
         }
         out += conv.Run(utf8.data() + pos, n, "?", n);

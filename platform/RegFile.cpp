@@ -500,7 +500,7 @@ std::string FormatRegFile(const RegHive& hive)
     for (const auto& [folded, key] : hive.Keys()) {
         CheckWritable(key.path);
         out += "[" + key.path + "]\n";
-        for (const RegValue& v : key.values)
+        for (const RegValue& v : key.Values())
             out += FormatValue(v) + '\n';
         out += '\n';
     }

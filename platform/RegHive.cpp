@@ -28,22 +28,6 @@ bool IsAscii(std::string_view s)
 
 char AsciiLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
-// Names compare often while a big hive is read: ASCII ones need no copy.
-bool SameName(std::string_view a, std::string_view b)
-{
-    if (IsAscii(a) && IsAscii(b)) {
-        return a.size() == b.size() &&
-               std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return AsciiLower(x) == AsciiLower(y); });
-    }
-    return FoldName(a) == FoldName(b);
-}
-
-template <typename Values>
-auto FindIn(Values& values, std::string_view name)
-{
-    return std::find_if(values.begin(), values.end(), [&](const RegValue& v) { return SameName(v.name, name); });
-}
-
 } // namespace
 
 std::string FoldName(std::string_view name)
@@ -119,32 +103,52 @@ std::string Utf16ToUtf8(std::u16string_view utf16)
 
 const RegValue* RegKey::Find(std::string_view name) const
 {
-    auto it = FindIn(values, name);
-    return it == values.end() ? nullptr : &*it;
+    auto it = byName_.find(FoldName(name));
+    return it == byName_.end() ? nullptr : &it->second.value;
 }
 
 bool RegKey::Set(RegValue value)
 {
-    auto it = FindIn(values, value.name);
-    if (it == values.end()) {
-        values.push_back(std::move(value));
+    std::string folded = FoldName(value.name);
+    auto it = byName_.find(folded);
+    if (it == byName_.end()) {
+        order_.emplace(next_, folded);
+        byName_.emplace(std::move(folded), Entry{std::move(value), next_++});
         return true;
     }
-    if (it->type == value.type && it->data == value.data)
+    RegValue& old = it->second.value;
+    if (old.type == value.type && old.data == value.data)
         return false;
     // The name keeps the spelling it was first given, as in the registry.
-    it->type = value.type;
-    it->data = std::move(value.data);
+    old.type = value.type;
+    old.data = std::move(value.data);
     return true;
 }
 
 bool RegKey::Remove(std::string_view name)
 {
-    auto it = FindIn(values, name);
-    if (it == values.end())
+    auto it = byName_.find(FoldName(name));
+    if (it == byName_.end())
         return false;
-    values.erase(it);
+    order_.erase(it->second.place);
+    byName_.erase(it);
     return true;
+}
+
+std::vector<RegValue> RegKey::Values() const
+{
+    std::vector<RegValue> values;
+    values.reserve(order_.size());
+    for (const auto& [place, folded] : order_)
+        values.push_back(byName_.at(folded).value);
+    return values;
+}
+
+void RegKey::CopyValues(const RegKey& other)
+{
+    byName_ = other.byName_;
+    order_ = other.order_;
+    next_ = other.next_;
 }
 
 const RegKey* RegHive::FindKey(std::string_view path) const
@@ -153,17 +157,22 @@ const RegKey* RegHive::FindKey(std::string_view path) const
     return it == keys_.end() ? nullptr : &it->second;
 }
 
-bool RegHive::HasKeyAtOrBelow(std::string_view path, const std::function<bool(const std::string&)>& hidden) const
+bool RegHive::HasKeyAtOrBelow(std::string_view path, const RegHive* hiding) const
 {
-    std::string folded = FoldName(path);
-    auto visible = [&](const auto& entry) { return !hidden || !hidden(entry.second.path); };
+    const std::string folded = FoldName(path);
+    auto hiddenBy = [&](const std::string& key) { return hiding ? hiding->DeletionOver(key) : std::string_view(); };
     auto it = keys_.find(folded);
-    if (it != keys_.end() && visible(*it))
+    if (it != keys_.end() && hiddenBy(it->first).empty())
         return true;
-    std::string prefix = folded + '\\';
-    for (it = keys_.lower_bound(prefix); it != keys_.end() && it->first.starts_with(prefix); ++it) {
-        if (visible(*it))
+    const std::string prefix = folded + '\\';
+    it = keys_.lower_bound(prefix);
+    while (it != keys_.end() && it->first.starts_with(prefix)) {
+        std::string_view mark = hiddenBy(it->first);
+        if (mark.empty())
             return true;
+        // Nothing below the mark shows: go on after its tree, whatever its size. The
+        // keys that start with the mark and "\\" are all those up to the mark and "]".
+        it = mark.size() < it->first.size() ? keys_.lower_bound(std::string(mark) + ']') : std::next(it);
     }
     return false;
 }
@@ -195,14 +204,19 @@ void RegHive::AddDeletion(std::string_view path)
 
 bool RegHive::IsDeleted(std::string_view path) const
 {
+    return !deletions_.empty() && !DeletionOver(FoldName(path)).empty();
+}
+
+std::string_view RegHive::DeletionOver(std::string_view folded) const
+{
     if (deletions_.empty())
-        return false;
-    std::string folded = FoldName(path);
-    for (size_t end = folded.find('\\'); end != std::string::npos; end = folded.find('\\', end + 1)) {
-        if (deletions_.count(folded.substr(0, end)))
-            return true;
+        return {};
+    for (size_t end = folded.find('\\'); end != std::string_view::npos; end = folded.find('\\', end + 1)) {
+        if (auto it = deletions_.find(std::string(folded.substr(0, end))); it != deletions_.end())
+            return it->first;
     }
-    return deletions_.count(folded) > 0;
+    auto it = deletions_.find(std::string(folded));
+    return it == deletions_.end() ? std::string_view() : std::string_view(it->first);
 }
 
 } // namespace platform

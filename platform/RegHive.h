@@ -3,10 +3,10 @@
 // each with its values, and the key trees the hive marks as deleted. Names are
 // UTF-8 and compared without regard to case, as the registry does.
 #include <cstdint>
-#include <functional>
 #include <map>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace platform {
@@ -28,15 +28,30 @@ struct RegValue {
     friend bool operator==(const RegValue&, const RegValue&) = default;
 };
 
-struct RegKey {
+class RegKey {
+public:
     std::string path; // as first written, with its root
-    std::vector<RegValue> values;
 
     const RegValue* Find(std::string_view name) const;
     // Adds or replaces the value of the same name; false when it was there already, unchanged.
     bool Set(RegValue value);
     // False when there was no such value.
     bool Remove(std::string_view name);
+    // The values in the order in which they were first set.
+    std::vector<RegValue> Values() const;
+    // Takes the values of another key in their order, in place of its own.
+    void CopyValues(const RegKey& other);
+
+private:
+    struct Entry {
+        RegValue value;
+        uint64_t place;
+    };
+    // Keys may hold very many values: they are found by their folded name, and
+    // their order is kept apart.
+    std::unordered_map<std::string, Entry> byName_;
+    std::map<uint64_t, std::string> order_; // place -> folded name
+    uint64_t next_ = 0;
 };
 
 // The form under which names are compared: case-folded UTF-8.
@@ -59,9 +74,9 @@ class RegHive {
 public:
     // The key listed at path, or none. A key that only has keys below it is not listed.
     const RegKey* FindKey(std::string_view path) const;
-    // True when path is listed or has a listed key below it; hidden(path) leaves a key out.
-    bool HasKeyAtOrBelow(std::string_view path,
-                         const std::function<bool(const std::string&)>& hidden = {}) const;
+    // True when path is listed or has a listed key below it; the deletion marks of
+    // hiding, a hive that lies over this one, leave the trees they mark out.
+    bool HasKeyAtOrBelow(std::string_view path, const RegHive* hiding = nullptr) const;
 
     // The key listed at path, listed now when it was not.
     RegKey& AddKey(std::string_view path);
@@ -72,6 +87,8 @@ public:
     void AddDeletion(std::string_view path);
     // True when path or a key above it is marked as deleted.
     bool IsDeleted(std::string_view path) const;
+    // The folded path of the mark on folded or on a key above it; empty when there is none.
+    std::string_view DeletionOver(std::string_view folded) const;
 
     // Keys and deletion marks in the order of their folded paths, parents first.
     const std::map<std::string, RegKey>& Keys() const { return keys_; }

@@ -58,7 +58,7 @@ bool RegStore::ExistsIn(const RegHive& own, const std::string& full) const
         return true;
     if (own.IsDeleted(full))
         return false;
-    return WineHive()->HasKeyAtOrBelow(full, [&](const std::string& p) { return own.IsDeleted(p); });
+    return WineHive()->HasKeyAtOrBelow(full, &own);
 }
 
 bool RegStore::KeyExists(std::string_view path) const { return ExistsIn(*LoadHiveFile(ownFile_), Full(path)); }
@@ -119,7 +119,7 @@ bool RegStore::SetValue(std::string_view path, RegValue value)
         // A key first changed here takes along the values that Wine's hive gave it.
         if (!listed && !own.IsDeleted(full)) {
             if (const RegKey* wine = WineHive()->FindKey(full))
-                key.values = wine->values;
+                key.CopyValues(*wine);
         }
         return key.Set(std::move(value)) || !listed;
     });

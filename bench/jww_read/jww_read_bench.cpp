@@ -2,6 +2,7 @@
 #include "engine/jwwunit/jwwunit.h"
 #include "platform/ByteFile.h"
 #include "tests/support/JwwSamples.h"
+#include "tests/support/JwwWriter.h"
 #include "tests/support/TempDir.h"
 
 #include <benchmark/benchmark.h>
@@ -19,9 +20,9 @@ const std::string& LargeDrawing()
     return path;
 }
 
-void BM_ReadJwwFile(benchmark::State& state)
+// Reads the drawing at path once per iteration; counts its bytes and entities.
+void ReadEachIteration(benchmark::State& state, const std::string& path)
 {
-    const std::string& path = LargeDrawing();
     auto blocks = std::make_unique<TJWWBlockList>();
     JwwBlockList = blocks.get();
     for (auto _ : state) {
@@ -33,7 +34,34 @@ void BM_ReadJwwFile(benchmark::State& state)
         + SolidArr.size() + BlockArr.size() + SunpouArr.size());
     JwwBlockList = nullptr;
 }
+
+void BM_ReadJwwFile(benchmark::State& state) { ReadEachIteration(state, LargeDrawing()); }
 BENCHMARK(BM_ReadJwwFile)->Unit(benchmark::kMillisecond);
+
+// Some 12 MB in which every line of the first half announces its class anew and every
+// line of the second half names the first class, the one announced longest ago.
+const std::string& ReannouncingDrawing()
+{
+    static const testsupport::TempDir dir;
+    static const std::string path = [] {
+        constexpr uint32_t kHalf = 100000;
+        const std::string line = std::string(15, '\0') + std::string(32, '\0');
+        const std::string name = "CDataSen";
+        std::string bytes;
+        testsupport::JwwStreamWriter writer(bytes, testsupport::JwwHead(600));
+        writer.Count(2 * kHalf);
+        for (uint32_t i = 0; i < kHalf; ++i)
+            writer.Item(testsupport::JwwRawBytes{std::string("\xFF\xFF\x58\x02\x08\x00", 6) + name + line});
+        for (uint32_t i = 0; i < kHalf; ++i)
+            writer.Item(testsupport::JwwRawBytes{std::string("\x01\x80", 2) + line});
+        writer.Count(0);
+        return dir.Write("reannouncing.jww", bytes);
+    }();
+    return path;
+}
+
+void BM_ReadJwwFileNamingTheFirstClass(benchmark::State& state) { ReadEachIteration(state, ReannouncingDrawing()); }
+BENCHMARK(BM_ReadJwwFileNamingTheFirstClass)->Unit(benchmark::kMillisecond);
 
 void BM_ReadFileBytes(benchmark::State& state)
 {

@@ -25,17 +25,12 @@ constexpr size_t kMaxClassName = 255;
 
 void TJWWList::Add(int32_t Index, const std::string& Name)
 {
+    Last[Index] = List.size();
     List.push_back({Name.substr(0, kMaxClassName), Index});
 }
 
 void TJWWList::Find(int32_t Index, TEntry& Entry) const
 {
-    // The last match wins, so the search runs from the end.
-    for (auto it = List.rbegin(); it != List.rend(); ++it) {
-        if (it->Index == Index) {
-            Entry = *it;
-            return;
-        }
-    }
-    Entry = TEntry{};
+    auto it = Last.find(Index);
+    Entry = it == Last.end() ? TEntry{} : List[it->second];
 }

@@ -347,6 +347,9 @@ public:
 
 private:
     std::vector<TEntry> List;
+    // Position in List of the last entry of each index, so that a lookup does not
+    // walk a stream's worth of announcements.
+    std::unordered_map<int32_t, size_t> Last;
 };
 
 // The module's file: a JWW file being read.

@@ -176,6 +176,8 @@ CDataSunpou TEntityReader::ReadSunpou()
 
 CDataList TEntityReader::ReadList()
 {
+    // A definition begins with an entity head like every object; nothing in it is kept.
+    ReadHead();
     CDataList l;
     l.BlockNo = ReadU32(f_);
     l.Extra1 = ReadU32(f_);

@@ -77,7 +77,7 @@ TEST(DrawPatternPolyline, StrokesEachDashAsAPathWithAGeometricPen)
     const std::vector<std::string> oneDash = {"BeginPath", "Polyline", "EndPath", "StrokePath"};
     ASSERT_EQ(names.size(), 8u); // dashes 0 - 3 and 6 - 9
     EXPECT_TRUE(std::equal(oneDash.begin(), oneDash.end(), names.begin()));
-    const TPen& dashPen = canvas.Named("Polyline").front().Pen;
+    const TPen dashPen = canvas.Named("Polyline").front().Pen;
     EXPECT_TRUE(dashPen.Geometric);
     EXPECT_EQ(dashPen.Width, 3);
     EXPECT_EQ(dashPen.Color, RGB(200, 0, 0));

@@ -111,6 +111,9 @@ protected:
 // each of which a test can set to something else.
 struct FileFields {
     std::string magic = "ZovData.";
+    std::string jwwFile = std::string(1, '\0'); // counted strings as they stand in the file
+    std::string layName = "\x01L";
+    std::string viewName1 = "\x01V";
     int32_t paper = 2;
     int32_t layHigh = 0;
     int32_t layIndex = 0;
@@ -130,10 +133,10 @@ struct FileFields {
 std::string LayoutFile(const FileFields& f)
 {
     Bytes b;
-    b.Raw(f.magic).Short("").I32(f.paper).I32(f.layHigh).Short("L").I32(f.layIndex);
+    b.Raw(f.magic).Raw(f.jwwFile).I32(f.paper).I32(f.layHigh).Raw(f.layName).I32(f.layIndex);
     b.I32(f.viewHigh).I32(f.viewIndex);
     b.I32(f.clipKind0).Short("").F64(0).F64(0).I32(0).Zeros(kGroupsBytes);
-    b.I32(f.clipKind1).Short("V").F64(10).F64(20).I32(1).Zeros(kGroupsBytes);
+    b.I32(f.clipKind1).Raw(f.viewName1).F64(10).F64(20).I32(1).Zeros(kGroupsBytes);
     b.Raw(f.enkoTag).Zeros(2 * 28);
     b.Raw(f.shikakuTag).Zeros(36).Rect(1200, 0, 0, 100, 50);
     b.Raw(f.senTag).I32(f.senHigh);
@@ -323,6 +326,7 @@ TEST_F(Zovunit, RefusesFilesOutsideTheModelsRules)
         bool modelRead;
     };
     const int32_t huge = 0x7FFFFFFF;
+    const std::string longest = "\xFF\xFF\xFF" + std::string(0xFFFF, 'x');
     const Case cases[] = {
         {"valid", [](FileFields&) {}, true, true},
         {"magic", [](FileFields& f) { f.magic = "ZovData!"; }, false, false},
@@ -354,6 +358,12 @@ TEST_F(Zovunit, RefusesFilesOutsideTheModelsRules)
         {"circle tag", [](FileFields& f) { f.enkoTag = "ZOVEnko!"; }, false, false},
         {"rectangle tag", [](FileFields& f) { f.shikakuTag = "ZOVShikak_"; }, false, false},
         {"line tag", [](FileFields& f) { f.senTag = "zovsen"; }, false, false},
+        // What the writer cannot store again.
+        {"layout name of 0xFFFF bytes", [=](FileFields& f) { f.layName = longest; }, false, false},
+        {"view name of 0xFFFF bytes", [=](FileFields& f) { f.viewName1 = longest; }, false, false},
+        {"base path cut in a character", [](FileFields& f) { f.jwwFile = "\x04" "a\\b\x82"; }, false, false},
+        {"base path of a byte outside CP932", [](FileFields& f) { f.jwwFile = "\x05\xA0.jww"; }, false, false},
+        {"base path in CP932", [](FileFields& f) { f.jwwFile = "\x08" + kZumen + ".jww"; }, true, true},
     };
     for (const Case& c : cases) {
         FileFields f;

@@ -43,6 +43,28 @@ TEST(Cp932, BrokenBytesDecodeToReplacementCharacters)
     EXPECT_EQ(Cp932ToUtf8(std::string("\xA0x", 2)), "\xEF\xBF\xBDx");
 }
 
+// Each byte that opens no well-formed UTF-8 sequence is one "?"; what follows is read afresh.
+TEST(Cp932, InvalidUtf8BytesBecomeOneQuestionMarkEach)
+{
+    const struct {
+        const char* name;
+        std::string utf8;
+        std::string cp932;
+    } cases[] = {
+        {"cut-off lead", "x\xE3\x81yz", "x??yz"},
+        {"stray lead at the end", "ab\xF0", "ab?"},
+        {"lone continuation bytes", "\x80\xBF" "a", "??a"},
+        {"lead without continuation", "\xC3(", "?("},
+        {"overlong form", "\xC0\xAF\xE0\x80\xAFz", "?????z"},
+        {"surrogate", "\xED\xA0\x80", "???"},
+        {"past U+10FFFF", "\xF4\x90\x80\x80", "????"},
+        {"bytes that are never UTF-8", "\xFE\xFF", "??"},
+        {"valid character after a stray byte", "\xE3\xE3\x81\x82", "?\x82\xA0"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Utf8ToCp932(c.utf8), c.cp932) << c.name;
+}
+
 TEST(Cp932, LeadBytes)
 {
     EXPECT_TRUE(IsCp932LeadByte(0x81));

@@ -162,7 +162,7 @@ TEST(Fonts, UsualWindowsFacesDrawWithTheJapaneseFaces)
 {
     const QImage gothic = Draw(Font(40, 0, "IPAGothic"), TA_TOP, 10, 10);
     const QImage mincho = Draw(Font(40, 0, "IPAMincho"), TA_TOP, 10, 10);
-    EXPECT_FALSE(SameImage(gothic, mincho, "gothic-vs-mincho"));
+    EXPECT_TRUE(gothic != mincho);
     for (const char* face : {"ＭＳ ゴシック", "MS Gothic", "ms gothic", "ＭＳ ｺﾞｼｯｸ", "", "NoSuchFace"})
         EXPECT_TRUE(SameImage(gothic, Draw(Font(40, 0, face), TA_TOP, 10, 10), "face-gothic")) << face;
     for (const char* face : {"ＭＳ 明朝", "MS Mincho"})

@@ -138,8 +138,8 @@ TEST(RegFile, KeysAndValuesAreFoundWithoutRegardToCase)
     ASSERT_EQ(hive.Keys().size(), 1u);
     const RegKey& key = hive.Keys().begin()->second;
     EXPECT_EQ(key.path, "HKEY_CURRENT_USER\\Software\\Ａbc"); // the root in its own spelling
-    ASSERT_EQ(key.values.size(), 1u);
-    EXPECT_EQ(key.values[0].name, "Lay");
+    ASSERT_EQ(key.Values().size(), 1u);
+    EXPECT_EQ(key.Values()[0].name, "Lay");
     EXPECT_EQ(TextOf(hive, "HKEY_CURRENT_USER\\software\\ａbc", "lay"), "2");
 }
 
@@ -247,7 +247,7 @@ TEST(RegFile, WhatIsWrittenReadsBackTheSame)
         RegHive second = ParseRegFile(text, "b.reg");
         ASSERT_EQ(second.Keys().size(), first.Keys().size());
         for (const auto& [folded, key] : first.Keys())
-            EXPECT_EQ(second.Keys().at(folded).values, key.values);
+            EXPECT_EQ(second.Keys().at(folded).Values(), key.Values());
         EXPECT_EQ(FormatRegFile(second), text);
     }
 }

@@ -23,8 +23,25 @@ TEST(RegHive, KeysKeepTheirFirstSpellingAndTheirParentsExistThroughThem)
     EXPECT_FALSE(hive.FindKey("HKEY_CURRENT_USER\\Software")); // not listed ...
     EXPECT_TRUE(hive.HasKeyAtOrBelow("HKEY_CURRENT_USER\\software")); // ... but there
     EXPECT_FALSE(hive.HasKeyAtOrBelow("HKEY_CURRENT_USER\\Soft"));
-    EXPECT_FALSE(hive.HasKeyAtOrBelow("HKEY_CURRENT_USER\\Software\\Quillfen",
-                                      [](const std::string& p) { return p.ends_with("Folioset"); }));
+    RegHive over;
+    over.AddDeletion("HKEY_CURRENT_USER\\Software\\Quillfen\\folioset");
+    EXPECT_FALSE(hive.HasKeyAtOrBelow("HKEY_CURRENT_USER\\Software\\Quillfen", &over));
+}
+
+TEST(RegHive, DeletionMarksOfAHiveAboveHideWholeTreesAndNothingBeside)
+{
+    RegHive hive;
+    for (const char* p : {"R\\P\\A", "R\\P\\A\\X", "R\\P\\A!", "R\\P\\B"})
+        hive.AddKey(p);
+    RegHive over;
+    over.AddDeletion("R\\P\\A");
+    EXPECT_TRUE(hive.HasKeyAtOrBelow("R\\P", &over)); // R\P\A! sorts between R\P\A and its keys
+    EXPECT_FALSE(hive.HasKeyAtOrBelow("R\\P\\A", &over));
+    over.AddDeletion("r\\p\\a!");
+    EXPECT_TRUE(hive.HasKeyAtOrBelow("R\\P", &over)); // R\P\B
+    over.AddDeletion("R\\P\\B");
+    EXPECT_FALSE(hive.HasKeyAtOrBelow("R\\P", &over));
+    EXPECT_TRUE(hive.HasKeyAtOrBelow("R\\P"));
 }
 
 TEST(RegHive, RemovingATreeLeavesItsNeighbours)
@@ -64,11 +81,26 @@ TEST(RegHive, ValuesAreSetOncePerNameWhateverItsCase)
     EXPECT_TRUE(key.Set({"MouseWheel", REG_DWORD, DwordData(1)}));
     EXPECT_FALSE(key.Set({"mousewheel", REG_DWORD, DwordData(1)}));
     EXPECT_TRUE(key.Set({"MOUSEWHEEL", REG_SZ, StringData(u"1")}));
-    ASSERT_EQ(key.values.size(), 1u);
-    EXPECT_EQ(key.values[0].name, "MouseWheel");
-    EXPECT_EQ(key.values[0].type, REG_SZ);
+    ASSERT_EQ(key.Values().size(), 1u);
+    EXPECT_EQ(key.Values()[0].name, "MouseWheel");
+    EXPECT_EQ(key.Values()[0].type, REG_SZ);
     EXPECT_TRUE(key.Remove("mouseWHEEL"));
     EXPECT_FALSE(key.Remove("MouseWheel"));
+}
+
+TEST(RegHive, ValuesKeepTheOrderOfTheirFirstSetting)
+{
+    RegKey key;
+    for (const char* name : {"b", "a", "c", "d"})
+        key.Set({name, REG_DWORD, DwordData(1)});
+    key.Set({"A", REG_DWORD, DwordData(2)});
+    key.Remove("c");
+    key.Set({"c", REG_DWORD, DwordData(3)});
+    std::vector<std::string> names;
+    for (const RegValue& v : key.Values())
+        names.push_back(v.name);
+    EXPECT_EQ(names, (std::vector<std::string>{"b", "a", "d", "c"}));
+    EXPECT_EQ(DwordOf(key.Find("a")->data), 2u);
 }
 
 TEST(RegHive, PathsAndData)

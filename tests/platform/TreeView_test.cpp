@@ -35,8 +35,8 @@ TEST(TreeView, CaptionOrderIgnoresTheCaseOfAsciiLettersOnly)
 
 TEST(TreeView, NodesKeepTheirParentsCaptionsAndData)
 {
+    int alive = 0; // outlives the tree, whose nodes' data count it down
     TMemTreeView tree;
-    int alive = 0;
     TTreeNode* root = tree.Add("root");
     TTreeNode* a = tree.AddChildObject(*root, "a", std::make_unique<TCountedData>(alive));
     TTreeNode* b = tree.AddChildObject(*a, "b", nullptr);
@@ -67,8 +67,8 @@ TEST(TreeView, ClearFreesTheNodesData)
 
 TEST(TreeView, AlphaSortOrdersEveryLevelOnceAndStably)
 {
+    int alive = 0; // outlives the tree, whose nodes' data count it down
     TMemTreeView tree;
-    int alive = 0;
     TTreeNode* root = tree.Add("root");
     TTreeNode* c = tree.AddChildObject(*root, "c", nullptr);
     TTreeNode* b1 = tree.AddChildObject(*root, "B", std::make_unique<TCountedData>(alive));

@@ -10,7 +10,7 @@ namespace {
 
 std::filesystem::path DiffFolder()
 {
-    auto folder = std::filesystem::current_path() / "image-diffs";
+    std::filesystem::path folder = FOLIOSET_IMAGE_DIFFS;
     std::filesystem::create_directories(folder);
     return folder;
 }

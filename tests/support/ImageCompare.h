@@ -1,8 +1,8 @@
 #pragma once
 // Exact image comparison for drawing tests: against another image, or against
-// a small golden PNG under tests/data/. On a mismatch the actual picture and a
-// diff (differing pixels red on a faded copy) are written to image-diffs/ in
-// the working folder. With FOLIOSET_UPDATE_GOLDEN=1 a golden is (re)written
+// a small golden PNG under tests/data/. Only on a mismatch are the actual picture
+// and a diff (differing pixels red on a faded copy) written, to image-diffs/ in
+// the build folder. With FOLIOSET_UPDATE_GOLDEN=1 a golden is (re)written
 // instead of compared.
 #include <QImage>
 #include <gtest/gtest.h>

@@ -196,6 +196,7 @@ public:
     void Definition(const JwwBlockDef& def, uint32_t count)
     {
         Tag("CDataList");
+        Head(def.Head);
         out_.U32(def.Def.BlockNo);
         out_.U32(def.Def.Extra1);
         out_.U32(def.Def.Extra2);

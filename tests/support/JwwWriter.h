@@ -32,7 +32,8 @@ using JwwItem = std::variant<CDataSen, CDataEnko, CDataTen, CDataMoji, CDataSoli
     CDataSunpou, JwwUnknownObject, JwwReference, JwwRawBytes>;
 
 struct JwwBlockDef {
-    CDataList Def; // Def.Count is not written: see Count
+    CDataHead Head; // the entity head that opens the definition's object
+    CDataList Def;  // Def.Count is not written: see Count
     std::vector<JwwItem> Members;
     // The member count written; the number of Members when unset. Members beyond it
     // stand in the list of definitions on their own.

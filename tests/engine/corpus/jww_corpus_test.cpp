@@ -1,5 +1,6 @@
-// Reads every JWW drawing below the folder $FOLIOSET_JWW_CORPUS and prints what each
-// holds; fails when a drawing is refused or its reading raises an error.
+// Reads every JWW drawing below the corpus folders (the arguments, then
+// $FOLIOSET_JWW_CORPUS) and prints what each holds; fails when a drawing is refused
+// or its reading raises an error. With --refused first, fails when one is read whole.
 #include "engine/jwwunit/jwwunit.h"
 #include "tests/engine/corpus/JwwCorpusFiles.h"
 
@@ -8,6 +9,8 @@
 #include <filesystem>
 #include <iostream>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -38,24 +41,21 @@ bool ReadOne(const fs::path& file, const std::string& name)
 
 } // namespace
 
-int main()
+int main(int argc, char** argv)
 {
-    const char* root = std::getenv("FOLIOSET_JWW_CORPUS");
-    if (!root || !*root) {
-        std::cout << "FOLIOSET_JWW_CORPUS is not set: nothing to read\n";
+    const bool expectRefused = argc > 1 && std::string(argv[1]) == "--refused";
+    const std::vector<fs::path> folders = corpus::Folders(argc, argv, expectRefused ? 2 : 1);
+    if (folders.empty()) {
+        std::cout << "no corpus folder: nothing to read\n";
         return EXIT_SUCCESS;
-    }
-    if (!fs::is_directory(root)) {
-        std::cerr << root << " is not a folder\n";
-        return EXIT_FAILURE;
     }
     std::unique_ptr<TJWWBlockList> blocks = std::make_unique<TJWWBlockList>();
     JwwBlockList = blocks.get();
-    int failed = 0;
-    for (const fs::path& file : corpus::Drawings(root)) {
-        if (!ReadOne(file, file.lexically_relative(root).generic_string()))
-            ++failed;
-    }
+    int unexpected = 0;
+    const bool found = corpus::ForEachDrawing(folders, [&](const fs::path& file, const fs::path& relative) {
+        if (ReadOne(file, relative.generic_string()) == expectRefused)
+            ++unexpected;
+    });
     JwwBlockList = nullptr;
-    return failed ? EXIT_FAILURE : EXIT_SUCCESS;
+    return found && !unexpected ? EXIT_SUCCESS : EXIT_FAILURE;
 }

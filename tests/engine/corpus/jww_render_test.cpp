@@ -1,4 +1,5 @@
-// Renders every JWW drawing below the folder $FOLIOSET_JWW_CORPUS whole: the base
+// Renders every JWW drawing below the corpus folders (the arguments, then
+// $FOLIOSET_JWW_CORPUS) whole: the base
 // drawing shown, the paper from its header, at fit zoom into the 1800 x 1200
 // bitmap of a 600 x 400 paint box. Fails when a render raises an error. With
 // $FOLIOSET_RENDER_OUT set, each picture is written there as PNG under the
@@ -91,22 +92,18 @@ bool RenderOne(const fs::path& file, const fs::path& relative, const char* out, 
 
 int main(int argc, char** argv)
 {
-    const char* root = std::getenv("FOLIOSET_JWW_CORPUS");
-    if (!root || !*root) {
-        std::cout << "FOLIOSET_JWW_CORPUS is not set: nothing to render\n";
+    const std::vector<fs::path> folders = corpus::Folders(argc, argv);
+    if (folders.empty()) {
+        std::cout << "no corpus folder: nothing to render\n";
         return EXIT_SUCCESS;
-    }
-    if (!fs::is_directory(root)) {
-        std::cerr << root << " is not a folder\n";
-        return EXIT_FAILURE;
     }
     QGuiApplication app(argc, argv); // fonts for the texts
     UseSettings();
     TBitmap bitmap(3 * kPaintWidth, 3 * kPaintHeight);
     int failed = 0;
-    for (const fs::path& file : corpus::Drawings(root)) {
-        if (!RenderOne(file, file.lexically_relative(root), std::getenv("FOLIOSET_RENDER_OUT"), bitmap))
+    const bool found = corpus::ForEachDrawing(folders, [&](const fs::path& file, const fs::path& relative) {
+        if (!RenderOne(file, relative, std::getenv("FOLIOSET_RENDER_OUT"), bitmap))
             ++failed;
-    }
-    return failed ? EXIT_FAILURE : EXIT_SUCCESS;
+    });
+    return found && !failed ? EXIT_SUCCESS : EXIT_FAILURE;
 }

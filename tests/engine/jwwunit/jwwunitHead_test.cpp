@@ -32,7 +32,8 @@ TEST_P(JwwHeadVersionTest, UnicodeStringsOfTheHeader)
     EXPECT_EQ(JwwHeader, d.Header);
 }
 
-INSTANTIATE_TEST_SUITE_P(Versions, JwwHeadVersionTest, ::testing::Values(230u, 300u, 351u, 419u, 420u, 600u, 700u, 0xFFFFFFFFu));
+INSTANTIATE_TEST_SUITE_P(Versions, JwwHeadVersionTest, ::testing::Values(230u, 300u, 351u, 419u, 420u, 600u, 700u, 0xFFFFFFFFu),
+    ::testing::PrintToStringParamName());
 
 // With every string empty, the header is as long as its fixed items.
 TEST(JwwHeadSize, TheWriterFollowsTheItemsByteForByte)

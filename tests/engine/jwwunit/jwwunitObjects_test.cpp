@@ -174,7 +174,8 @@ TEST_P(JwwObjectsVersionTest, EveryTagAndStringFormGivesTheSameDrawing)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Versions, JwwObjectsVersionTest, ::testing::Values(230u, 300u, 351u, 420u, 600u, 700u));
+INSTANTIATE_TEST_SUITE_P(Versions, JwwObjectsVersionTest, ::testing::Values(230u, 300u, 351u, 420u, 600u, 700u),
+    ::testing::PrintToStringParamName());
 
 TEST_F(JwwObjectsTest, RecordSizesInTheFile)
 {
@@ -366,6 +367,42 @@ TEST_F(JwwObjectsTest, DefinitionsWithTheirMembersAndNestedReferences)
     CDataList def;
     JwwBlockList->GetBlockDef(2, def);
     EXPECT_EQ(def.Name, "outer");
+}
+
+// Two definitions laid out byte by byte after a writer's header of version 600: each
+// opens with a 15-byte entity head, whose layer and group mark nothing.
+TEST_F(JwwObjectsTest, DefinitionsOfAHandBuiltStream)
+{
+    auto head = [](uint16_t layer, uint16_t group) {
+        return U32(0x11223344) + std::string(1, '\x01') + U16(2) + U16(0x5566) + U16(layer) + U16(group) + U16(0);
+    };
+    auto newClass = [](const std::string& name) { return U16(0xFFFF) + U16(600) + U16(name.size()) + name; };
+    std::string bytes;
+    { JwwStreamWriter header(bytes, JwwHead(600)); }
+    bytes += U16(0); // an empty main list
+    bytes += U16(3); // the definitions' count word, read as a reference
+    // Class CDataList is index 1, its object 2; CDataSen 3, its object 4.
+    bytes += newClass("CDataList") + head(3, 2) + U32(7) + U32(0xAAAA) + U32(0xBBBB) + "\x03two" + U16(1);
+    bytes += newClass("CDataSen") + head(1, 0) + F64(1) + F64(2) + F64(3) + F64(4);
+    bytes += U16(0x8001) + head(5, 6) + U32(9) + U32(0) + U32(0) + std::string(1, '\0') + U16(0);
+    bytes += U16(0x8003) + head(4, 0) + F64(5) + F64(0) + F64(0) + F64(0);
+    bytes += U16(0);
+    ASSERT_TRUE(ReadBytes(bytes));
+    CDataList seven, nine;
+    JwwBlockList->GetBlockDef(7, seven);
+    JwwBlockList->GetBlockDef(9, nine);
+    EXPECT_EQ(seven, (CDataList{7, 0xAAAA, 0xBBBB, "two", 1}));
+    EXPECT_EQ(nine, (CDataList{9, 0, 0, "", 0}));
+    CDataSen member;
+    JwwBlockList->GetSen(7, 0, member);
+    EXPECT_EQ(member.X1, 1);
+    EXPECT_EQ(member.Y2, 4);
+    EXPECT_EQ(member.Head.Layer, 1);
+    EXPECT_EQ(JwwBlockList->ItemCount(), 1);
+    ASSERT_EQ(SenArr.size(), 1u); // the line after the empty definition
+    EXPECT_EQ(SenArr[0].X1, 5);
+    EXPECT_TRUE(LayHasLine[1] && LayHasLine[4]);
+    EXPECT_FALSE(LayHasLine[2 * 16 + 3] || LayHasLine[6 * 16 + 5] || GrpHasLine[2] || GrpHasLine[6]);
 }
 
 // Definitions whose counts do not match their members, and what becomes of the rest.

@@ -126,7 +126,8 @@ TEST_P(CutOffTest, EveryCutIsReadWholeOrRaisesWithTheModelEmpty)
     EXPECT_EQ(JwwBlockList->ItemCount(), 2);
 }
 
-INSTANTIATE_TEST_SUITE_P(Versions, CutOffTest, ::testing::Values(230u, 351u, 420u, 700u));
+INSTANTIATE_TEST_SUITE_P(Versions, CutOffTest, ::testing::Values(230u, 351u, 420u, 700u),
+    ::testing::PrintToStringParamName());
 
 TEST_F(ReadJwwFileTest, ReadCharsTakesTheNextBytesOfTheFile)
 {
