@@ -319,8 +319,9 @@ void Cp932Seeds()
     Seed("cp932", "utf8.txt", "UTF-8: 線色 €  \xF0\x9F\x98\x80 \xED\xA0\x80 \xC0\xAF");
     std::u16string utf16 = u"UTF-16 \u7DDA\u8272 \U0001F600 \xD800x \xDC00";
     Seed("cp932", "utf16.txt", std::string(reinterpret_cast<const char*>(utf16.data()), 2 * utf16.size()));
-    // A UTF-8 lead byte cut off before ASCII.
+    // A UTF-8 lead byte cut off before ASCII; a UTF-16 high surrogate alone before ASCII.
     Seed("cp932", "cut_utf8_lead_before_ascii.txt", "x\xE3\x81yz");
+    Seed("cp932", "lone_high_surrogate_before_ascii.txt", std::string("\x00\xD8x\0y\0", 6));
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 using namespace platform;
 using fuzz::Check;
@@ -44,7 +45,7 @@ bool KeepsAscii(std::basic_string_view<Char> text, std::string_view cp932)
     const std::string kept = SingleBytes(cp932);
     size_t at = 0;
     for (Char c : text) {
-        if (c >= 0x80)
+        if (static_cast<std::make_unsigned_t<Char>>(c) >= 0x80)
             continue;
         at = kept.find(static_cast<char>(c), at);
         if (at == std::string::npos)
