@@ -168,7 +168,7 @@ void JwwSeeds()
     }));
     // Every line announces its class anew; then as many name the first announcement.
     Seed("jww", "class_announced_anew.jww", HandDrawing(230, [](TObjects& o) {
-        constexpr int kEach = 1200;
+        constexpr int kEach = 500; // within the fuzzing length limit
         o.U16(2 * kEach);
         for (int i = 0; i < kEach; ++i) {
             o.Tag("CDataSen", true);
