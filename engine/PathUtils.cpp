@@ -28,8 +28,9 @@ double Distance(const TPoint& a, const TPoint& b)
 TPoint PointBefore(const TPoint& to, const TPoint& from, double back)
 {
     const double f = back / Distance(from, to);
-    return {static_cast<int32_t>(std::nearbyint(to.X + (from.X - to.X) * f)),
-            static_cast<int32_t>(std::nearbyint(to.Y + (from.Y - to.Y) * f))};
+    // In doubles: the difference of two far-apart pixels overflows an int.
+    return {static_cast<int32_t>(std::nearbyint(to.X + (static_cast<double>(from.X) - to.X) * f)),
+            static_cast<int32_t>(std::nearbyint(to.Y + (static_cast<double>(from.Y) - to.Y) * f))};
 }
 
 void StrokePolyline(const std::vector<TPoint>& dash, TCanvas& canvas)

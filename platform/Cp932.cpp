@@ -122,7 +122,10 @@ std::string Utf16ToCp932(std::u16string_view utf16)
     size_t i = 0;
     while (i < utf16.size()) {
         char16_t c = utf16[i];
-        size_t n = (c >= 0xD800 && c <= 0xDBFF && i + 1 < utf16.size()) ? 2 : 1;
+        // A pair only when a low surrogate follows: a lone high one must not take the next unit along.
+        const bool pair = c >= 0xD800 && c <= 0xDBFF && i + 1 < utf16.size() && utf16[i + 1] >= 0xDC00 &&
+                          utf16[i + 1] <= 0xDFFF;
+        size_t n = pair ? 2 : 1;
         if (c < 0x80) {
             out += static_cast<char>(c);
         } else {

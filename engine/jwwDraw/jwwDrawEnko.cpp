@@ -48,8 +48,9 @@ TArcPx ArcPx(const CDataEnko& rec, double radius)
 {
     TArcPx a;
     ArcBoundsPx(rec, a.P1, a.P2, radius);
-    a.E = {PaperToPx({rec.CX, rec.CY}), (a.P2.X - a.P1.X) / 2.0, (a.P2.Y - a.P1.Y) / 2.0,
-           PixelRotation(rec.TiltAngle)};
+    // In doubles: a box as wide as the pixel range overflows an int's difference.
+    a.E = {PaperToPx({rec.CX, rec.CY}), (static_cast<double>(a.P2.X) - a.P1.X) / 2.0,
+           (static_cast<double>(a.P2.Y) - a.P1.Y) / 2.0, PixelRotation(rec.TiltAngle)};
     return a;
 }
 

@@ -4,6 +4,7 @@
 #include "engine/UnitClip.h"
 #include "engine/UnitGvar.h"
 
+#include <cmath>
 #include <optional>
 
 namespace {
@@ -37,6 +38,18 @@ TDPoint DrawnViewOffset()
 {
     const CLayCount* view = DrawnView();
     return view ? TDPoint{view->OffsetX, view->OffsetY} : TDPoint{};
+}
+
+// Whether the clipped segment can show on the bitmap: the clip leaves a segment that
+// passes outside a corner, or one whose moves overflowed, with ends far outside
+// (its dashes would be walked over billions of pixels). A coordinate that is not a
+// number counts as inside for the outcodes, so it is refused here as well.
+bool ShowsOnBitmap(double X1, double Y1, double X2, double Y2)
+{
+    if (!std::isfinite(X1) || !std::isfinite(Y1) || !std::isfinite(X2) || !std::isfinite(Y2))
+        return false;
+    const TDRect& w = ViewWin;
+    return (ClipOutcode(X1, Y1, w.X1, w.Y1, w.X2, w.Y2) & ClipOutcode(X2, Y2, w.X1, w.Y1, w.X2, w.Y2)) == 0;
 }
 
 } // namespace
@@ -100,15 +113,15 @@ bool IsLayerShown(const CDataHead& Head)
 bool ClipToDrawnArea(double& X1, double& Y1, double& X2, double& Y2)
 {
     if (BaseShow == 1)
-        return ClipSegment(X1, Y1, X2, Y2, ViewWin.X1, ViewWin.Y1, ViewWin.X2, ViewWin.Y2)
-               != kClipRejected;
+        return ClipSegment(X1, Y1, X2, Y2, ViewWin.X1, ViewWin.Y1, ViewWin.X2, ViewWin.Y2) != kClipRejected &&
+               ShowsOnBitmap(X1, Y1, X2, Y2);
     const TDRect& cut = CurViewRect;
     if (ClipSegment(X1, Y1, X2, Y2, cut.X1, cut.Y1, cut.X2, cut.Y2) == kClipRejected)
         return false;
     const TDPoint off = DrawnViewOffset();
     double sx1 = X1 + off.X, sy1 = Y1 - off.Y, sx2 = X2 + off.X, sy2 = Y2 - off.Y;
     const int32_t r = ClipSegment(sx1, sy1, sx2, sy2, ViewWin.X1, ViewWin.Y1, ViewWin.X2, ViewWin.Y2);
-    if (r == kClipRejected)
+    if (r == kClipRejected || !ShowsOnBitmap(sx1, sy1, sx2, sy2))
         return false;
     if (r == kClipMoved) {
         X1 = sx1 - off.X;

@@ -58,6 +58,8 @@ TEST(DrawPatternPolyline, WalksDashesAlongThePolyline)
         {"halves round to even", {{0, 0}, {5, 0}}, {2.5, 1}, 1, {{{0, 0}, {2, 0}}, {{4, 0}, {5, 0}}}},
         {"no dash starts beyond the last point", {{0, 0}, {5, 0}}, {4, 3}, 1, {{{0, 0}, {4, 0}}}},
         {"a zero-length figure", {{3, 3}, {3, 3}}, {4, 2}, 1, {{{3, 3}, {3, 3}}}},
+        {"ends far apart on the pixel range", {{-2000000000, 0}, {2000000000, 0}}, {1e9, 2e9}, 1,
+         {{{-2000000000, 0}, {-1000000000, 0}}, {{1000000000, 0}, {2000000000, 0}}}},
         {"width 0 counts as 1", {{0, 0}, {10, 0}}, {4, 2}, 0, {{{0, 0}, {4, 0}}, {{6, 0}, {10, 0}}}},
     };
     for (const auto& c : cases)

@@ -35,6 +35,10 @@ TEST(Cp932, CharactersWithoutACp932FormBecomeQuestionMarks)
     EXPECT_EQ(Utf8ToCp932("한x"), "?x");
     EXPECT_EQ(Utf16ToCp932(u"A\u3042\U0001F600Z"), "A\x82\xa0?Z");
     EXPECT_EQ(Utf16ToCp932(std::u16string(1, char16_t(0xD800))), "?"); // a lone surrogate
+    // A lone surrogate is one character of its own: the unit after it stays.
+    EXPECT_EQ(Utf16ToCp932(std::u16string{char16_t(0xD800), u'x', u'y'}), "?xy");
+    EXPECT_EQ(Utf16ToCp932(std::u16string{char16_t(0xD800), u'\u3042'}), "?\x82\xa0");
+    EXPECT_EQ(Utf16ToCp932(std::u16string{char16_t(0xD800), char16_t(0xD83D), char16_t(0xDE00), u'z'}), "??z");
 }
 
 TEST(Cp932, BrokenBytesDecodeToReplacementCharacters)

@@ -182,6 +182,18 @@ TEST_F(jwwDrawEnko, NonFiniteArcsAreNotDrawn)
     EXPECT_TRUE(canvas.Calls().empty());
 }
 
+TEST_F(jwwDrawEnko, AnEllipseWiderThanThePixelRangeKeepsItsSize)
+{
+    // Its box runs from the least to the greatest pixel: the outline lies far outside.
+    DrawEnko(canvas, JwwEllipse(0, 0, 1e30, 0.5, 0.3, 0, 2 * kPi, 1), false);
+    const auto pieces = canvas.Named("PolyBezierTo");
+    EXPECT_EQ(pieces.size(), 6u);
+    for (const TCanvasCall& c : pieces)
+        for (const TPoint& p : c.Points)
+            EXPECT_GT(std::hypot(p.X - 150.0, p.Y - 75.0), 1e6) << p.X << ", " << p.Y;
+    EXPECT_TRUE(Ink().isEmpty());
+}
+
 TEST_F(jwwDrawEnko, ArcsAreCulledByTheirBoxInMillimetres)
 {
     DrawEnko(canvas, JwwCircle(125, 0, 20), false); // beyond the cut-out's edge at 100

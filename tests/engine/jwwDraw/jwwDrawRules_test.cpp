@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 using namespace testsupport;
 
 namespace {
@@ -139,6 +141,7 @@ TEST_F(EntityRuleTest, IsLayerShownByTheViewsOwnStates)
 
 TEST_F(EntityRuleTest, CullingInTheBasePassAndInAView)
 {
+    constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
     struct Case {
         const char* what;
         int32_t baseShow;
@@ -153,6 +156,11 @@ TEST_F(EntityRuleTest, CullingInTheBasePassAndInAView)
         {"view: moved over the window's edge", 2, {145, 0}, -10, 0, 10, 0, true, -10, 0, 5, 0},
         {"view: on the cut-out's edge", 2, {}, -5, 10, 5, 10, false, -5, 10, 5, 10},
         {"view: moved out of the window", 2, {200, 0}, -10, 0, 10, 0, false, -10, 0, 10, 0},
+        {"base: an end that is not a number", 1, {}, kNaN, 0, 10, 0, false, 0, 0, 0, 0},
+        {"view: an end that is not a number", 2, {}, 0, 0, 10, kNaN, false, 0, 0, 0, 0},
+        // The clip leaves both ends far beyond the left edge, or overflows to infinity.
+        {"base: past a corner, far out", 1, {}, -1e300, 0, 0, 1e300, false, 0, 0, 0, 0},
+        {"base: a clip that overflows", 1, {}, 5e237, 2e232, 0, 0, false, 0, 0, 0, 0},
     };
     CurViewRect = {-20, -10, 20, 10};
     for (const auto& c : cases) {

@@ -1,0 +1,25 @@
+#pragma once
+// What the harnesses share: a broken invariant stops the process at once, so that
+// libFuzzer keeps the input and the seed replay fails; inputs that the code under
+// test reads from a file get a scratch folder of the process's own.
+#include <string>
+#include <string_view>
+
+namespace fuzz {
+
+// Prints what broke and aborts.
+[[noreturn]] void Violation(const char* what);
+inline void Check(bool ok, const char* what)
+{
+    if (!ok)
+        Violation(what);
+}
+
+// A path named name in a folder of this process below the system's temporary
+// folder; the folder goes when the process ends normally.
+std::string ScratchFile(const std::string& name);
+
+void WriteBytes(const std::string& path, std::string_view bytes);
+std::string ReadBytes(const std::string& path);
+
+} // namespace fuzz

@@ -1,0 +1,341 @@
+// Writes the harnesses' seed corpora into <folder>/<harness>/seeds: drawings of the
+// test writer, layout files of the engine's own writer, hives and texts, and files
+// built byte by byte that once made a harness fail (named after what they hold).
+#include "engine/Zovunit.h"
+#include "platform/Cp932.h"
+#include "platform/RegFile.h"
+#include "tests/support/JwwSamples.h"
+#include "tests/support/JwwWriter.h"
+#include "tests/support/TempDir.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <string>
+
+namespace fs = std::filesystem;
+using namespace testsupport;
+
+namespace {
+
+fs::path gRoot;
+
+void Seed(const std::string& harness, const std::string& name, const std::string& bytes)
+{
+    const fs::path dir = gRoot / harness / "seeds";
+    fs::create_directories(dir);
+    std::ofstream out(dir / name, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    if (!out.flush())
+        throw std::runtime_error("cannot write " + (dir / name).string());
+}
+
+// ---- drawings ----
+
+// An object stream written by hand, for what the test writer cannot say: every
+// definition with an entity head of its own, a class announced again and again.
+class TObjects {
+public:
+    TObjects(std::string& out, uint32_t version) : out_(out), version_(version) {}
+
+    void U16(uint16_t v) { Put(v); }
+    void U32(uint32_t v) { Put(v); }
+    void F64(double v) { Put(v); }
+    void Text(const std::string& s) // shorter than 255 bytes
+    {
+        Put(static_cast<uint8_t>(s.size()));
+        out_ += s;
+    }
+    // The tag of an object of className; announced once, or on every call with anew.
+    void Tag(const std::string& className, bool anew = false)
+    {
+        auto known = classes_.find(className);
+        if (anew || known == classes_.end()) {
+            U16(0xFFFF);
+            U16(static_cast<uint16_t>(version_));
+            U16(static_cast<uint16_t>(className.size()));
+            out_ += className;
+            known = classes_.insert_or_assign(className, next_++).first;
+        } else {
+            U16(static_cast<uint16_t>(0x8000 | known->second));
+        }
+        ++next_;
+    }
+    void Head(uint16_t colorNo = 1)
+    {
+        U32(0);
+        Put(uint8_t{1});
+        U16(colorNo);
+        if (version_ >= 351)
+            U16(0);
+        U16(0); // layer
+        U16(0); // group
+        U16(0); // flags
+    }
+    void Sen(double x1, double y1, double x2, double y2)
+    {
+        Tag("CDataSen");
+        Line(x1, y1, x2, y2);
+    }
+    // A line's fields behind a tag written apart.
+    void Line(double x1, double y1, double x2, double y2)
+    {
+        Head();
+        for (double v : {x1, y1, x2, y2})
+            F64(v);
+    }
+    void BlockRef(uint32_t blockNo, double x, double y)
+    {
+        Tag("CDataBlock");
+        Head();
+        for (double v : {x, y, 1.0, 1.0, 0.0})
+            F64(v);
+        U32(blockNo);
+    }
+    // A definition as Jw_cad writes it, its members to follow.
+    void Definition(uint32_t blockNo, const std::string& name, uint16_t count)
+    {
+        Tag("CDataList");
+        Head();
+        U32(blockNo);
+        U32(0);
+        U32(0);
+        Text(name);
+        U16(count);
+    }
+
+private:
+    template <typename T> void Put(T v) { out_.append(reinterpret_cast<const char*>(&v), sizeof v); }
+
+    std::string& out_;
+    uint32_t version_;
+    std::map<std::string, uint16_t> classes_;
+    uint16_t next_ = 1;
+};
+
+// A header of the test writer, then a stream that write() builds by hand.
+template <typename Write> std::string HandDrawing(uint32_t version, Write write)
+{
+    std::string bytes;
+    { JwwStreamWriter header(bytes, JwwHead(version)); }
+    TObjects objects(bytes, version);
+    write(objects);
+    return bytes;
+}
+
+void JwwSeeds()
+{
+    for (uint32_t version : {230u, 351u, 420u, 600u, 700u})
+        Seed("jww", "every_class_v" + std::to_string(version) + ".jww", JwwBytes(JwwEveryClassDrawing(version)));
+    Seed("jww", "figures.jww", JwwBytes(JwwFiguresDrawing()));
+    Seed("jww", "mixed.jww", JwwMixedBytes(300));
+    Seed("jww", "unicode_strings_long_tags.jww",
+        JwwBytes(JwwEveryClassDrawing(600), {JwwStringForm::UnicodeLong, JwwTagForm::LongAlt}));
+
+    JwwDrawing odd = JwwDrawingOf({JwwSen(0, 0, 10, 10), JwwReference{1}, JwwBlockRef(7, 5, 5), JwwBlockRef(3, 0, 0)});
+    odd.Blocks = {JwwBlock(7, "loop@@x", {JwwBlockRef(7, 1, 1), JwwSen(0, 0, 1, 1)}),
+        JwwBlock(3, "short", {JwwSen(0, 0, 2, 2)})};
+    odd.Blocks[1].Count = 5; // more members announced than follow
+    odd.Trailer = "trailing bytes";
+    Seed("jww", "self_reference_short_count.jww", JwwBytes(odd));
+    const std::string every = JwwBytes(JwwEveryClassDrawing(600));
+    Seed("jww", "cut_short.jww", every.substr(0, every.size() - 37));
+    Seed("jww", "unknown_class.jww", JwwBytes(JwwDrawingOf({JwwSen(0, 0, 1, 1), JwwUnknownObject{"CDataX", "abc"}})));
+
+    // A definition with the entity head that Jw_cad writes before its fields.
+    Seed("jww", "definition_with_head.jww", HandDrawing(600, [](TObjects& o) {
+        o.U16(2);
+        o.Sen(-20, -20, 20, 20);
+        o.BlockRef(1, 10, 10);
+        o.U16(1);
+        o.Definition(1, "cross@@block", 2);
+        o.Sen(0, 0, 5, 5);
+        o.Sen(0, 5, 5, 0);
+    }));
+    // 32 definitions, each placing the next one twice: 2^31 placements.
+    Seed("jww", "doubling_definitions_32_deep.jww", HandDrawing(600, [](TObjects& o) {
+        o.U16(1);
+        o.BlockRef(1, 0, 0);
+        o.U16(32);
+        for (uint32_t n = 1; n < 32; ++n) {
+            o.Definition(n, "d" + std::to_string(n) + "@@", 2);
+            o.BlockRef(n + 1, 0, 0);
+            o.BlockRef(n + 1, 1, 0);
+        }
+        o.Definition(32, "leaf@@", 1);
+        o.Sen(0, 0, 1, 1);
+    }));
+    // Every line announces its class anew; then as many name the first announcement.
+    Seed("jww", "class_announced_anew.jww", HandDrawing(230, [](TObjects& o) {
+        constexpr int kEach = 500; // within the fuzzing length limit
+        o.U16(2 * kEach);
+        for (int i = 0; i < kEach; ++i) {
+            o.Tag("CDataSen", true);
+            o.Line(i, 0, i, 1);
+        }
+        for (int i = 0; i < kEach; ++i) {
+            o.U16(0x8001);
+            o.Line(i, 2, i, 3);
+        }
+        o.U16(0);
+    }));
+}
+
+// ---- layout files ----
+
+// The engine's writer saves the model; the base drawing lies beside the file.
+std::string SavedLayout(const std::string& jwwName)
+{
+    TempDir dir;
+    LayHead.JwwFile = jwwName.empty() ? "" : dir.File(jwwName);
+    const std::string file = dir.File("seed.zov");
+    SaveLayoutFile(file);
+    return ReadAll(file);
+}
+
+void ShowAll(std::array<JwwGroup, 16>& groups)
+{
+    for (size_t g = 0; g < groups.size(); ++g) {
+        groups[g].GroupState = g == 0 ? 3 : static_cast<uint32_t>(g % 3);
+        groups[g].Scale = 1.0 + static_cast<double>(g);
+        for (JwwLayer& l : groups[g].Layers)
+            l.LayState = 2;
+    }
+}
+
+void AddView(CLayMain& lay, int32_t clipKind, const std::string& name, double x, double y)
+{
+    CLayCount view;
+    view.ClipKind = clipKind;
+    view.Name = name;
+    view.OffsetX = x;
+    view.OffsetY = -y;
+    view.WriteGroup = 1;
+    ShowAll(view.Groups);
+    lay.Views.push_back(view);
+    lay.Enko.push_back(clipKind == 2 ? CLayEnko{1210, x, y, 20} : CLayEnko{});
+    lay.Shikaku.push_back(clipKind == 1 ? CLayShikaku{1200, x - 30, y - 20, x + 30, y + 20} : CLayShikaku{});
+    lay.ViewShow.push_back(clipKind == 1);
+    lay.ViewHigh = static_cast<int32_t>(lay.Views.size()) - 1;
+}
+
+// Replaces the first occurrence of from in s.
+std::string Patched(std::string s, const std::string& from, const std::string& to)
+{
+    s.replace(s.find(from), from.size(), to);
+    return s;
+}
+
+void LayoutSeeds()
+{
+    ClearLayoutData();
+    Lays = {FreshLayout()};
+    PaperNo = 1;
+    Seed("layout", "fresh.zov", SavedLayout(""));
+
+    CLayMain first = FreshLayout();
+    AddView(first, 1, platform::Utf8ToCp932("平面図"), 10, 20);
+    AddView(first, 2, "circle", -40, 5);
+    AddView(first, 1, std::string(300, 'L'), 0, 0);
+    first.ViewIndex = 2;
+    first.Sen = {CLaySen{}, CLaySen{1230, -420, 10, 420, 10}, CLaySen{1230, 5, -297, 5, 297}};
+    first.SenHigh = 2;
+    CLayMain second = FreshLayout();
+    AddView(second, 1, "v", 1e3, -1e3);
+    second.SenHigh = -1;
+    second.Sen.clear();
+    LayHead = ZOVHead{"", 1, {platform::Utf8ToCp932("配置1"), "two"}, 1};
+    Lays = {first, second};
+    PaperNo = 2;
+    const std::string views = SavedLayout("drawing.jww");
+    Seed("layout", "two_layouts_views_lines.zov", views);
+    Seed("layout", "end_word_not_zero.zov", views.substr(0, views.size() - 2) + std::string("\x01\x00", 2));
+
+    LayHead.JwwFile.clear();
+    Lays = {FreshLayout()};
+    LayHead = ZOVHead{"", 0, {"a"}, 0};
+    PaperNo = 4;
+    const std::string plain = SavedLayout("図面 1.jww");
+    Seed("layout", "base_drawing_beside.zov", plain);
+    // The longest length the 16-bit form can say, and a path that is not CP932.
+    Seed("layout", "name_of_65535_bytes.zov",
+        Patched(views, std::string("\xFF\x2C\x01", 3) + std::string(300, 'L'),
+            std::string("\xFF\xFF\xFF", 3) + std::string(0xFFFF, 'L')));
+    Seed("layout", "base_path_not_cp932.zov", Patched(views, "\x0B" "drawing.jww", "\x0B" "ab\x82" ".drawing"));
+    ClearLayoutData();
+}
+
+// ---- hives and texts ----
+
+void HiveSeeds()
+{
+    Seed("hive", "version5.reg",
+        "Windows Registry Editor Version 5.00\r\n\r\n"
+        "[-HKEY_CURRENT_USER\\Software\\Gone]\r\n\r\n"
+        "[HKEY_CURRENT_USER\\Software\\Quillfen\\Folioset\\Setting]\r\n"
+        "@=\"default\"\r\n"
+        "\"MouseWheel\"=dword:00000001\r\n"
+        "\"Name \\\"quoted\\\" \\\\ back\"=\"C:\\\\path\\\\x\"\r\n"
+        "\"Bin\"=hex:00,01,ff,\\\r\n  10,20\r\n"
+        "\"Expand\"=hex(2):25,00,50,00,00,00\r\n"
+        "\"Multi\"=hex(7):61,00,00,00,62,00,00,00,00,00\r\n"
+        "\"Removed\"=-\r\n"
+        "; a comment\r\n"
+        "[hkey_current_user\\software\\QUILLFEN\\Folioset\\Color]\r\n"
+        "\"BackColor\"=\"FFFFFF\"\r\n");
+    Seed("hive", "regedit4_cp932.reg",
+        "REGEDIT4\r\n\r\n[HKEY_CURRENT_USER\\Software\\Jw_cad\\Jw_win]\r\n\"" + platform::Utf8ToCp932("線色1") +
+            "\"=\"" + platform::Utf8ToCp932("黒") + "\"\r\n\"Data\"=hex(1):41,42,00\r\n");
+    Seed("hive", "wine_user.reg",
+        "WINE REGISTRY Version 2\n;; All keys relative to \\\\User\\\\S-1-5-21\n\n#arch=win32\n\n"
+        "[Software\\\\Jw_cad\\\\Jw_win] 1700000000\n#time=1d9a\n"
+        "\"Esc\"=\"tab\\there\\x263a\\101\"\n\"Path\"=str(2):\"%HOME%\\\\x\"\n\"N\"=dword:0000ffff\n");
+    std::u16string utf16 = u"\uFEFFWindows Registry Editor Version 5.00\r\n\r\n[HKEY_CURRENT_USER\\Software\\\u7DDA]\r\n"
+                           u"\"\u8272\"=\"\u9ED2\"\r\n";
+    Seed("hive", "version5_utf16.reg", std::string(reinterpret_cast<const char*>(utf16.data()), 2 * utf16.size()));
+
+    platform::RegHive hive;
+    platform::RegKey& key = hive.AddKey("HKEY_CURRENT_USER\\Software\\Quillfen\\Folioset\\Window");
+    key.Set({"Left", platform::REG_DWORD, platform::DwordData(100)});
+    key.Set({"Caption", platform::REG_SZ, platform::StringData(u"配置 - Folioset")});
+    key.Set({"Blob", platform::REG_BINARY, std::string(100, '\x5A')});
+    key.Set({"Odd", platform::REG_SZ, std::string("\x41", 1)});
+    hive.AddDeletion("HKEY_CURRENT_USER\\Software\\Quillfen\\Old");
+    Seed("hive", "written_by_folioset.reg", platform::FormatRegFile(hive));
+
+    // Very many values in one key.
+    std::string many = "Windows Registry Editor Version 5.00\n\n[HKEY_CURRENT_USER\\Many]\n";
+    for (int i = 0; i < 20000; ++i)
+        many.append(1, '"').append(std::to_string(i)).append("\"=\"\"\n");
+    Seed("hive", "20000_values_in_one_key.reg", many);
+}
+
+void Cp932Seeds()
+{
+    Seed("cp932", "ascii.txt", "Folioset layout1 S=1/100 ^u C:\\jww\\a.jww");
+    Seed("cp932", "japanese.txt", platform::Utf8ToCp932("平面図・配置１　ｶﾀｶﾅ ①Ⅰ㈱ 髙﨑"));
+    Seed("cp932", "user_defined_and_cut.txt", "\xF0\x40\xF9\xFC\x81\x7F\xA0\xFD\x81");
+    Seed("cp932", "utf8.txt", "UTF-8: 線色 €  \xF0\x9F\x98\x80 \xED\xA0\x80 \xC0\xAF");
+    std::u16string utf16 = u"UTF-16 \u7DDA\u8272 \U0001F600 \xD800x \xDC00";
+    Seed("cp932", "utf16.txt", std::string(reinterpret_cast<const char*>(utf16.data()), 2 * utf16.size()));
+    // A UTF-8 lead byte cut off before ASCII; a UTF-16 high surrogate alone before ASCII.
+    Seed("cp932", "cut_utf8_lead_before_ascii.txt", "x\xE3\x81yz");
+    Seed("cp932", "lone_high_surrogate_before_ascii.txt", std::string("\x00\xD8x\0y\0", 6));
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s <tests/fuzz folder>\n", argv[0]);
+        return 2;
+    }
+    gRoot = argv[1];
+    JwwSeeds();
+    LayoutSeeds();
+    HiveSeeds();
+    Cp932Seeds();
+    return 0;
+}

@@ -1,0 +1,74 @@
+// The JWW reader on any bytes; a drawing it accepts gets its block tree built and
+// is rendered whole, with one view beside the base drawing, into a small bitmap.
+// The reader may refuse a file or raise its read error, and a render may end in
+// the renderer's own conversion error; anything else is a fault.
+#include "engine/UnitGvar.h"
+#include "engine/jwwDraw/jwwDraw.h"
+#include "platform/ConvertError.h"
+#include "platform/InOutError.h"
+#include "tests/fuzz/FuzzSupport.h"
+#include "tests/support/RenderFixture.h"
+
+#include <QGuiApplication>
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace {
+
+// The bitmap is three times this paint box: 63 x 63 pixels.
+class TSmallPaintBox : public TViewPaintBox {
+public:
+    int Width() const override { return 21; }
+    int Height() const override { return 21; }
+    void Invalidate() override {}
+};
+
+// A Qt application for the fonts of the texts, once.
+void StartQtOnce()
+{
+    static bool started = false;
+    if (started)
+        return;
+    started = true;
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    static int argc = 1;
+    static char name[] = "jww_fuzz";
+    static char* argv[] = {name, nullptr};
+    static QGuiApplication app(argc, argv);
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    StartQtOnce();
+    testsupport::ResetRenderState();
+    testsupport::UseTypicalLineTypes();
+    static const std::string file = fuzz::ScratchFile("input.jww");
+    fuzz::WriteBytes(file, std::string_view(reinterpret_cast<const char*>(data), size));
+    try {
+        if (!LoadJww(file))
+            return 0;
+    } catch (const platform::EInOutError&) {
+        return 0; // cut short
+    }
+    TMemTreeView tree;
+    MakeBlockTree(tree);
+
+    // The base drawing in grey and a view of the sheet's middle, shifted.
+    SetPaperSize(JwwHeader.PaperCode);
+    const double w = PaperSize[kSizeWidth], h = PaperSize[kSizeHeight];
+    testsupport::AddRectView(Lays[0], {-w / 4, -h / 4, w / 4, h / 4}, {w / 8, h / 8});
+    BaseShow = 1;
+    TSmallPaintBox box;
+    ResizeView(box);
+    TBitmap bitmap(BmpSize[kSizeWidth], BmpSize[kSizeHeight]);
+    try {
+        DrawLayout(bitmap.Canvas());
+    } catch (const platform::EConvertError&) {
+        // a "^" code that cannot be read ends the render there
+    }
+    return 0;
+}
