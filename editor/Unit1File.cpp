@@ -31,18 +31,9 @@ void EmptyDrawing()
 {
     delete JwwBlockList;
     JwwBlockList = new TJWWBlockList;
-    SenArr.clear();
-    EnkoArr.clear();
-    TenArr.clear();
-    MojiArr.clear();
-    SolidArr.clear();
-    BlockArr.clear();
-    SunpouArr.clear();
+    ClearEntityArrays();
     // The header's other fields stay as the last drawing left them.
-    GrpHasLine.fill(0);
-    GrpHasText.fill(0);
-    LayHasLine.fill(0);
-    LayHasText.fill(0);
+    ClearHasFlags();
     for (std::string& name : JwwHeader.GroupName)
         name.clear();
     for (std::string& name : JwwHeader.LayerName)

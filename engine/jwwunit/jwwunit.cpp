@@ -34,3 +34,26 @@ void TJWWList::Find(int32_t Index, TEntry& Entry) const
     auto it = Last.find(Index);
     Entry = it == Last.end() ? TEntry{} : List[it->second];
 }
+
+namespace {
+template <typename T> void Release(std::vector<T>& arr) { std::vector<T>().swap(arr); }
+} // namespace
+
+void ClearEntityArrays()
+{
+    Release(SenArr);
+    Release(EnkoArr);
+    Release(TenArr);
+    Release(MojiArr);
+    Release(SolidArr);
+    Release(BlockArr);
+    Release(SunpouArr);
+}
+
+void ClearHasFlags()
+{
+    LayHasLine.fill(0);
+    LayHasText.fill(0);
+    GrpHasLine.fill(0);
+    GrpHasText.fill(0);
+}

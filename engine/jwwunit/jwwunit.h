@@ -238,6 +238,11 @@ extern std::array<uint8_t, 256> LayHasText;
 extern std::array<uint8_t, 16> GrpHasLine;
 extern std::array<uint8_t, 16> GrpHasText;
 
+// Empties the seven entity arrays and gives their memory back.
+void ClearEntityArrays();
+// No layer or group holds lines or texts.
+void ClearHasFlags();
+
 // Kind codes of the members of block definitions.
 constexpr uint8_t kKindSen = 0;
 constexpr uint8_t kKindEnko = 1;

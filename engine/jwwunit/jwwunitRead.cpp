@@ -22,17 +22,9 @@ void THasFlags::Mark(const CDataHead& head, bool text)
 
 namespace {
 
-template <typename T> void Release(std::vector<T>& arr) { std::vector<T>().swap(arr); }
-
 void EmptyDrawing()
 {
-    Release(SenArr);
-    Release(EnkoArr);
-    Release(TenArr);
-    Release(MojiArr);
-    Release(SolidArr);
-    Release(BlockArr);
-    Release(SunpouArr);
+    ClearEntityArrays();
     JwwBlockList->Clear();
 }
 

@@ -5,18 +5,13 @@
 
 #include <QTreeWidget>
 
+#include "tests/support/CountedData.h"
+
 #include <gtest/gtest.h>
 
 namespace {
 
-class TCountedData : public TTreeNodeData {
-public:
-    explicit TCountedData(int& alive) : alive_(alive) { ++alive_; }
-    ~TCountedData() override { --alive_; }
-
-private:
-    int& alive_;
-};
+using testsupport::TCountedData;
 
 TEST(QtTreeView, NodesCarryCaptionsAndOwnTheirData)
 {

@@ -1,17 +1,12 @@
 #include "platform/TreeView.h"
 
+#include "tests/support/CountedData.h"
+
 #include <gtest/gtest.h>
 
 namespace {
 
-class TCountedData : public TTreeNodeData {
-public:
-    explicit TCountedData(int& alive) : alive_(alive) { ++alive_; }
-    ~TCountedData() override { --alive_; }
-
-private:
-    int& alive_;
-};
+using testsupport::TCountedData;
 
 std::vector<std::string> Captions(const TTreeNode& node)
 {

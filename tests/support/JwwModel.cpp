@@ -5,17 +5,8 @@ namespace testsupport {
 void ResetJwwModel()
 {
     JwwHeader = JWWHead{};
-    SenArr.clear();
-    EnkoArr.clear();
-    TenArr.clear();
-    MojiArr.clear();
-    SolidArr.clear();
-    BlockArr.clear();
-    SunpouArr.clear();
-    LayHasLine.fill(0);
-    LayHasText.fill(0);
-    GrpHasLine.fill(0);
-    GrpHasText.fill(0);
+    ClearEntityArrays();
+    ClearHasFlags();
     delete JwwBlockList;
     JwwBlockList = new TJWWBlockList;
 }
