@@ -93,6 +93,13 @@ TControlBar::TControlBar(QWidget* parent)
     setFixedHeight(height_);
 }
 
+TControlBar::~TControlBar()
+{
+    // The bars report their hiding to this bar; they go first, while it is still whole,
+    // and not from the base destructor's hiding of the children.
+    qDeleteAll(findChildren<TToolBar*>(Qt::FindDirectChildrenOnly));
+}
+
 QSize TControlBar::sizeHint() const
 {
     return {200, height_};

@@ -39,6 +39,7 @@ class TControlBar : public QWidget {
     Q_OBJECT
 public:
     explicit TControlBar(QWidget* parent = nullptr);
+    ~TControlBar() override;
 
     // Places a tool bar with its left and top in the control bar's pixels;
     // the control bar grows or shrinks to the rows in use.
