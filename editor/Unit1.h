@@ -238,6 +238,7 @@ private:
 
     bool idleDone_ = false;
     QSize frameTarget_; // the frame size asked for before the window system gave its margins
+    QSize fittedBox_;   // the paint box's size when the creation fitted the sheet
 };
 
 extern TForm1* Form1;

@@ -66,6 +66,15 @@ TEST_F(MainWindowTest, TheRegionsOfTheWindow)
     EXPECT_EQ(Form1->Panel2->width(), 133);
     EXPECT_EQ(Form1->Panel3->height(), 25);
     EXPECT_EQ(Form1->StatusBar1->width(), 513);
+    // A path longer than panel 0 widens nothing: panel 1 stays beside it.
+    Form1->StatusBar1->SetPanelText(0, QStringLiteral("BaseFile-/home/user/.local/share/Folioset/demo/plan.jww"));
+    ProcessEvents();
+    const auto* panel0 = Form1->StatusBar1->findChild<QLabel*>("Panel0");
+    const auto* panel1 = Form1->StatusBar1->findChild<QLabel*>("Panel1");
+    ASSERT_TRUE(panel0 && panel1);
+    EXPECT_EQ(panel0->width(), 350);
+    EXPECT_GT(panel1->x(), panel0->geometry().right());
+    EXPECT_EQ(panel1->geometry().right(), Form1->StatusBar1->width() - 1);
     EXPECT_TRUE(Form1->TreeView2->isHidden());
     EXPECT_TRUE(Form1->Label1->isHidden());
     // The paint box lies on the tab control, above its tabs, left of the right panel.
@@ -86,8 +95,9 @@ TEST_F(MainWindowTest, TheBitmapIsThreeTimesThePaintBoxAndTheFirstIdleRendersIt)
     EXPECT_EQ(Form1->BackBmp->Height(), 3 * h);
     EXPECT_EQ(BmpSize[kSizeWidth], 3 * w);
     EXPECT_EQ(BmpSize[kSizeHeight], 3 * h);
-    // The sheet fits the paint box: the paper lies within the middle third of ViewWin.
-    EXPECT_LE(ViewWin.X2 - ViewWin.X1, 3 * w / Zoom + 1e-6);
+    // The sheet fits the paint box as the window is shown, frame and menu bar taken.
+    EXPECT_DOUBLE_EQ(Zoom, std::min(w / PaperSize[kSizeWidth], h / PaperSize[kSizeHeight]));
+    EXPECT_NEAR(ViewWin.X2 - ViewWin.X1, 3 * w / Zoom, 1e-6);
     EXPECT_NEAR((ViewWin.X1 + ViewWin.X2) / 2, 0.0, 1e-6);
     EXPECT_NEAR((ViewWin.Y1 + ViewWin.Y2) / 2, 0.0, 1e-6);
 }
