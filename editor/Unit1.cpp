@@ -411,9 +411,10 @@ void TForm1::CreatePopupMenus()
     treeV1Del = AddPlainItem(PopupMenu3, "treeV1Del", "削除");
     treeV1Chenge = AddPlainItem(PopupMenu3, "treeV1Chenge", "名前変更");
 
-    FileOpen1Dialog.Filter = "Folioset Data Files(*.ZOV)";
-    FileSaveAs1Dialog.Filter = "ZOV Data Files(*.ZOV)";
-    FileOpen2.Filter = "JWW CAD Data Files(*.JWW)";
+    // File names on Linux tell letter cases apart: each filter lists both.
+    FileOpen1Dialog.Filter = "Folioset Data Files (*.ZOV *.zov)";
+    FileSaveAs1Dialog.Filter = "ZOV Data Files (*.ZOV *.zov)";
+    FileOpen2.Filter = "JWW CAD Data Files (*.JWW *.jww)";
 }
 
 void TForm1::ConnectHandlers()

@@ -137,7 +137,7 @@ TEST_F(MainWindowTest, ClosingAnUnchangedDocumentAsksNothing)
     EXPECT_TRUE(Script.Asked.empty());
 }
 
-// The save question's answers that decide without a save.
+// The save question's answers that decide without a save (Yes: the file commands' tests).
 TEST_F(MainWindowTest, SaveQuestionAnswers)
 {
     struct TCase {
@@ -168,18 +168,6 @@ TEST_F(MainWindowTest, CancelKeepsTheWindowOpenButThePlaceIsWritten)
     platform::TRegistry reg;
     EXPECT_TRUE(reg.KeyExists("\\Software\\Quillfen\\Folioset\\Window"));
     EXPECT_TRUE(reg.KeyExists("\\Software\\Quillfen\\Folioset\\ToolBar"));
-}
-
-TEST_F(MainWindowTest, YesWithoutAFileNameAndNoSaveKeepsTheDocument)
-{
-    ASSERT_TRUE(Start());
-    Form1->Modified = true;
-    Script.MessageAnswers = {mrYes};
-    Script.FileAnswers = {std::nullopt}; // the save-as dialog cancelled
-    EXPECT_FALSE(Close());
-    EXPECT_TRUE(Form1->isVisible());
-    EXPECT_TRUE(Form1->Modified);
-    EXPECT_EQ(Form1->SaveAsResult, 0);
 }
 
 TEST_F(MainWindowTest, ExitClosesAsTheCloseBoxDoes)
