@@ -18,6 +18,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QTabBar>
 #include <QTreeWidget>
@@ -499,6 +500,13 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event)
     // first of these receivers is the one that hands it to the window's handler.
     static QPointer<QWidget> lastReceiver;
     static const QEvent* lastEvent = nullptr;
+    if (event->type() == QEvent::MouseButtonPress && TreeView1 && watched == TreeView1->viewport()) {
+        auto* press = static_cast<QMouseEvent*>(event);
+        const QPoint p = press->position().toPoint();
+        TreeView1MouseDown(TreeView1, MouseButtonOf(press->button()), ShiftOf(press->modifiers(), press->buttons()),
+                           p.x(), p.y());
+        return false;
+    }
     if (event->type() != QEvent::KeyRelease || !watched->isWidgetType())
         return false;
     auto* w = static_cast<QWidget*>(watched);

@@ -219,6 +219,8 @@ public:
     void BuildViewTree(int32_t ViewHigh);
     void BlockTreeClear();
     void TreeView1DblClick(QObject* Sender);
+    // Every press in the tree of views, on a node or on empty space, marks the document changed.
+    void TreeView1MouseDown(QObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -395,6 +395,7 @@ TEST_F(FileCommands, YesInTheSaveQuestionGoesOnOnlyAfterTheLayoutIsWritten)
             }
 
             EXPECT_TRUE(script.MessageAnswers.empty());
+            ASSERT_FALSE(script.Messages().empty());
             EXPECT_EQ(script.Messages().front(), "内容が変更されています。変更を保存しますか？");
             if (written) {
                 EXPECT_TRUE(script.FileAnswers.empty()) << "the open dialog follows";

@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QFrame>
 #include <QLabel>
+#include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
 #include <QMenu>
@@ -156,6 +157,17 @@ TEST_F(MainWindowTest, SaveQuestionAnswers)
         EXPECT_EQ(Script.Asked.back().Buttons, unsigned(mbYes | mbNo | mbCancel));
         Stop();
     }
+}
+
+// A press in the tree of views, even on empty space, changes the document.
+TEST_F(MainWindowTest, APressInTheTreeOfViewsMakesTheClosingAsk)
+{
+    ASSERT_TRUE(Start());
+    QTest::mouseClick(Form1->TreeView1->viewport(), Qt::LeftButton, {}, QPoint(20, 200));
+    EXPECT_TRUE(Form1->Modified);
+    Script.MessageAnswers = {mrNo};
+    EXPECT_TRUE(Close());
+    EXPECT_EQ(Script.Messages(), std::vector<std::string>{"内容が変更されています。変更を保存しますか？"});
 }
 
 TEST_F(MainWindowTest, CancelKeepsTheWindowOpenButThePlaceIsWritten)
