@@ -13,12 +13,13 @@ TStatusBar::TStatusBar(const std::vector<int>& panelWidths, QWidget* parent)
         auto* panel = new QLabel(this);
         panel->setFrameShape(QFrame::Panel);
         panel->setFrameShadow(QFrame::Sunken);
-        // The last panel reaches to the bar's right edge.
-        if (i + 1 < panelWidths.size())
+        // The last panel reaches to the bar's right edge; no text widens a panel.
+        if (i + 1 < panelWidths.size()) {
             panel->setFixedWidth(panelWidths[i]);
-        else
+        } else {
             panel->setMinimumWidth(panelWidths[i]);
-        panel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+            panel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+        }
         panel->setTextFormat(Qt::PlainText);
         panel->setObjectName(QStringLiteral("Panel%1").arg(panels_.size()));
         row->addWidget(panel, i + 1 < panelWidths.size() ? 0 : 1);

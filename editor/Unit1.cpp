@@ -18,6 +18,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QTabBar>
 #include <QTreeWidget>
@@ -411,9 +412,10 @@ void TForm1::CreatePopupMenus()
     treeV1Del = AddPlainItem(PopupMenu3, "treeV1Del", "削除");
     treeV1Chenge = AddPlainItem(PopupMenu3, "treeV1Chenge", "名前変更");
 
-    FileOpen1Dialog.Filter = "Folioset Data Files(*.ZOV)";
-    FileSaveAs1Dialog.Filter = "ZOV Data Files(*.ZOV)";
-    FileOpen2.Filter = "JWW CAD Data Files(*.JWW)";
+    // File names on Linux tell letter cases apart: each filter lists both.
+    FileOpen1Dialog.Filter = "Folioset Data Files (*.ZOV *.zov)";
+    FileSaveAs1Dialog.Filter = "ZOV Data Files (*.ZOV *.zov)";
+    FileOpen2.Filter = "JWW CAD Data Files (*.JWW *.jww)";
 }
 
 void TForm1::ConnectHandlers()
@@ -498,6 +500,13 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event)
     // first of these receivers is the one that hands it to the window's handler.
     static QPointer<QWidget> lastReceiver;
     static const QEvent* lastEvent = nullptr;
+    if (event->type() == QEvent::MouseButtonPress && TreeView1 && watched == TreeView1->viewport()) {
+        auto* press = static_cast<QMouseEvent*>(event);
+        const QPoint p = press->position().toPoint();
+        TreeView1MouseDown(TreeView1, MouseButtonOf(press->button()), ShiftOf(press->modifiers(), press->buttons()),
+                           p.x(), p.y());
+        return false;
+    }
     if (event->type() != QEvent::KeyRelease || !watched->isWidgetType())
         return false;
     auto* w = static_cast<QWidget*>(watched);

@@ -219,6 +219,8 @@ public:
     void BuildViewTree(int32_t ViewHigh);
     void BlockTreeClear();
     void TreeView1DblClick(QObject* Sender);
+    // Every press in the tree of views, on a node or on empty space, marks the document changed.
+    void TreeView1MouseDown(QObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -238,6 +240,7 @@ private:
 
     bool idleDone_ = false;
     QSize frameTarget_; // the frame size asked for before the window system gave its margins
+    QSize fittedBox_;   // the paint box's size when the creation fitted the sheet
 };
 
 extern TForm1* Form1;

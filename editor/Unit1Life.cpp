@@ -65,6 +65,7 @@ void TForm1::FormCreate()
     SetPaperSize(1);
     ViewReady = true;
     ResizeView(*PaintBox1);
+    fittedBox_ = PaintBox1->size();
 
     // The first idle comes once the message loop runs, after the other forms (and
     // the settings) are made.
@@ -78,6 +79,11 @@ void TForm1::ApplicationEvents1Idle()
         return;
     idleDone_ = true;
     ApplyFrameSize();
+    // The window has its shown size only now: the empty sheet is fitted to it.
+    if (PaintBox1->size() != fittedBox_) {
+        Zoom = 0.0;
+        FormResize();
+    }
     ShowWriteLayName();
     DrawLayout(BackBmp->Canvas());
     PaintBox1->Invalidate();

@@ -26,9 +26,6 @@ namespace {
 
 constexpr char kReadFailed[] = "読み込みに失敗しました。";
 constexpr char kBaseMissing[] = "元JWWファイルが見つかりません。";
-// File dialogs on Linux tell letter cases apart.
-constexpr char kLayoutOpenFilter[] = "Folioset Data Files (*.ZOV *.zov)";
-constexpr char kJwwOpenFilter[] = "JWW CAD Data Files (*.JWW *.jww)";
 
 bool FileExists(const std::string& path)
 {
@@ -108,7 +105,6 @@ void TForm1::FileOpen1Execute()
 {
     if (!FileOpen1BeforeExecute())
         return;
-    FileOpen1Dialog.Filter = kLayoutOpenFilter;
     if (const auto name = Dialogs().OpenFile(this, FileOpen1Dialog))
         FileOpen1OpenDialogCanClose(*name);
 }
@@ -145,7 +141,6 @@ void TForm1::FileOpen1OpenDialogCanClose(const std::string& FileName)
 
 void TForm1::LayFileAsExecute()
 {
-    FileOpen2.Filter = kJwwOpenFilter;
     if (const auto name = Dialogs().OpenFile(this, FileOpen2))
         FileOpen2CanClose(*name);
     if (!BaseNode)

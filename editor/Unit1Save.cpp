@@ -11,8 +11,6 @@
 namespace {
 
 constexpr char kSaved[] = "保存完了。";
-// File dialogs on Linux tell letter cases apart.
-constexpr char kLayoutSaveFilter[] = "ZOV Data Files (*.ZOV *.zov)";
 
 // Writes the layout file; a failure is shown and gives false, the old file intact.
 bool WriteLayout(TForm1& form, const std::string& fileName)
@@ -51,7 +49,6 @@ bool TForm1::FileSave1Execute()
 bool TForm1::FileSaveAs1Execute()
 {
     SaveAsSaved = false;
-    FileSaveAs1Dialog.Filter = kLayoutSaveFilter;
     if (const auto name = Dialogs().SaveFile(this, FileSaveAs1Dialog))
         FileSaveAs1SaveDialogCanClose(*name);
     FileSaveAs1SaveDialogClose();

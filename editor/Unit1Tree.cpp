@@ -40,3 +40,8 @@ void TForm1::BlockTreeClear()
 }
 
 void TForm1::TreeView1DblClick(QObject*) {}
+
+void TForm1::TreeView1MouseDown(QObject*, TMouseButton, TShiftState, int, int)
+{
+    Modified = true;
+}

@@ -1,30 +1,68 @@
-// Pictures of the main window for a person to look at: written as PNG files into
-// $FOLIOSET_SCREENSHOT_OUT when it is set; without it the test has nothing to do.
+// Pictures of the program's windows for a person to look at, on the demo's Jw_cad
+// settings: written as PNG files into $FOLIOSET_SCREENSHOT_OUT when it is set;
+// without it the steps run all the same and nothing is written.
+#include "editor/Buttons.h"
+#include "editor/TABPGDLG.h"
 #include "tests/editor/support/MainWindowFixture.h"
+#include "tests/editor/support/PagesDlgShots.h"
 
 #include <QDir>
 #include <QPixmap>
+#include <QTest>
 
 using namespace testsupport;
 
 namespace {
 
-void Shoot(QWidget& w, const char* name)
+const std::string kDemo = FOLIOSET_DEMO_DIR;
+
+void Shoot(const QImage& picture, const char* name)
 {
     const QByteArray out = qgetenv("FOLIOSET_SCREENSHOT_OUT");
     if (out.isEmpty())
         return;
     QDir().mkpath(QString::fromLocal8Bit(out));
     const QString file = QDir(QString::fromLocal8Bit(out)).filePath(QString::fromLatin1(name) + ".png");
-    EXPECT_TRUE(w.grab().save(file)) << file.toStdString();
+    EXPECT_TRUE(picture.save(file)) << file.toStdString();
 }
+
+void Shoot(QWidget& w, const char* name)
+{
+    Shoot(w.grab().toImage(), name);
+}
+
+// The program started on the demo's Jw_cad settings, as scripts/run starts it.
+class ScreenshotTest : public MainWindowFixture {
+protected:
+    ScopedEnv Wine{"WINEPREFIX", kDemo};
+};
 
 } // namespace
 
-using ScreenshotTest = MainWindowFixture;
-
-TEST_F(ScreenshotTest, MainWindowAfterStart)
+TEST_F(ScreenshotTest, MainWindowEmptyAfterLoadingTheDemoDrawingAndAfterOpeningItsLayout)
 {
     ASSERT_TRUE(Start());
     Shoot(*Form1, "main-window");
+
+    Script.FileAnswers = {kDemo + "/plan.jww"};
+    QTest::mouseClick(Form1->tbsFileAs1, Qt::LeftButton);
+    ProcessEvents();
+    EXPECT_FALSE(Form1->tbsFileAs1->isEnabled());
+    Shoot(*Form1, "main-window-plan-jww");
+
+    Script.FileAnswers = {kDemo + "/plan.zov"};
+    QTest::mouseClick(Form1->tbsOpen1, Qt::LeftButton);
+    ProcessEvents();
+    EXPECT_EQ(Form1->windowTitle(), QStringLiteral("plan.zov - Folioset"));
+    Shoot(*Form1, "main-window-plan-zov");
+    EXPECT_TRUE(Script.Messages().empty());
+}
+
+TEST_F(ScreenshotTest, EverySettingsPage)
+{
+    ASSERT_TRUE(Start());
+    const char* const names[] = {"settings-1-general", "settings-2-colors", "settings-3-line-types",
+                                 "settings-4-texts"};
+    for (int page = 0; page < 4; ++page)
+        Shoot(GrabSettingsPage(*PagesDlg, page), names[page]);
 }

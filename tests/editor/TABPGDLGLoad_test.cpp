@@ -127,6 +127,17 @@ protected:
     std::string errors;
 };
 
+// The demo that scripts/run starts on names no skipped value.
+TEST_F(SettingsLoader, TheDemosSettingsLoadWhole)
+{
+    testsupport::ScopedEnv wine("WINEPREFIX", FOLIOSET_DEMO_DIR);
+    Load();
+    EXPECT_EQ(errors, "");
+    EXPECT_EQ(Label("Label15"), "JWの設定を読み込み");
+    EXPECT_FALSE(Dash[2].empty());
+    EXPECT_FALSE(PrDash[19].empty());
+}
+
 TEST_F(SettingsLoader, FirstStartWithoutAnyKeyGivesTheDefaults)
 {
     Load();

@@ -315,8 +315,9 @@ TEST_F(SettingsDialog, EveryPageShowsAllItsWidgetsUncut)
             ++shown;
             const QRect r(w->mapTo(dlg.get(), QPoint(0, 0)), w->size());
             EXPECT_TRUE(client.contains(r)) << w->objectName().toStdString() << " at " << r.x() << "," << r.y();
-            if (qobject_cast<QLabel*>(w) || qobject_cast<QAbstractButton*>(w))
+            if (qobject_cast<QLabel*>(w) || qobject_cast<QAbstractButton*>(w)) {
                 EXPECT_GE(w->width(), w->minimumSizeHint().width()) << w->objectName().toStdString();
+            }
         }
         EXPECT_GT(shown, 5);
     }

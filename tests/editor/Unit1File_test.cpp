@@ -332,35 +332,98 @@ TEST_F(FileCommands, NewEmptiesTheDocumentAndEndsTheArmedTool)
     EXPECT_TRUE(script.Asked.size() == 1u); // only the open dialog: nothing was modified
 }
 
-TEST_F(FileCommands, NewsSaveQuestionGoesOnOnlyAfterASave)
+// Yes in the save question of the closing, New and Open: the document is given up
+// only once the layout file has been written; otherwise it stays as it was and no
+// open dialog follows.
+TEST_F(FileCommands, YesInTheSaveQuestionGoesOnOnlyAfterTheLayoutIsWritten)
 {
-    form->FileOpen2CanClose(jww); // a drawing, no file name
-    form->Modified = true;
+    enum TCommand { kClose, kNew, kOpen };
+    enum TSave { kNamed, kNamedWriteFails, kSaveAs, kSaveAsCancelled, kOverwriteDeclined };
+    const char* const commands[] = {"closing", "New", "Open"};
+    const char* const saves[] = {"named", "named, write fails", "save as", "save as cancelled",
+                                 "overwrite declined"};
+    const std::string savedAs = dir.File("saved.zov");
+    const std::string existing = dir.File("kept.zov");
+    for (TCommand command : {kClose, kNew, kOpen}) {
+        for (TSave save : {kNamed, kNamedWriteFails, kSaveAs, kSaveAsCancelled, kOverwriteDeclined}) {
+            SCOPED_TRACE(std::string(commands[command]) + ", " + saves[save]);
+            std::filesystem::remove_all(zov);
+            std::filesystem::remove(savedAs);
+            dir.Write("kept.zov", "old");
+            SaveSampleLayout(zov, jww);
+            const std::string opened = dir.Write("other.zov", ReadAll(zov));
+            form->Modified = false;
+            form->FileNew1->trigger();
+            const bool named = save == kNamed || save == kNamedWriteFails;
+            if (named) {
+                Open(zov);
+            } else {
+                script.FileAnswers = {jww};
+                form->LayFileAs->trigger();
+            }
+            const bool changed = !CurrentLayout()->ViewShow[0]; // the change to keep
+            CurrentLayout()->ViewShow[0] = changed;
+            form->Modified = true;
+            const std::string before = form->LayFileName;
 
-    // Yes, and the save-as dialog cancelled: the document stays.
-    script.MessageAnswers = {mrYes};
-    script.FileAnswers = {std::nullopt};
-    form->FileNew1->trigger();
-    EXPECT_TRUE(form->Modified);
-    EXPECT_FALSE(SenArr.empty());
-    EXPECT_EQ(form->SaveAsResult, 0);
+            script.Asked.clear();
+            script.MessageAnswers = {mrYes};
+            script.FileAnswers.clear();
+            switch (save) {
+            case kNamed: break;
+            case kNamedWriteFails:
+                std::filesystem::remove(zov);
+                std::filesystem::create_directory(zov); // the write fails
+                script.MessageAnswers.push_back(mrOk);
+                break;
+            case kSaveAs: script.FileAnswers = {savedAs}; break;
+            case kSaveAsCancelled: script.FileAnswers = {std::nullopt}; break;
+            case kOverwriteDeclined:
+                script.FileAnswers = {existing};
+                script.MessageAnswers.push_back(mrNo);
+                break;
+            }
+            const bool written = save == kNamed || save == kSaveAs;
+            bool closed = false;
+            switch (command) {
+            case kClose: closed = form->close(); break;
+            case kNew: form->FileNew1->trigger(); break;
+            case kOpen:
+                script.FileAnswers.push_back(opened);
+                form->FileOpen1->trigger();
+                break;
+            }
 
-    // Yes, and the overwrite declined: the document stays, the file is untouched.
-    const std::string existing = dir.Write("kept.zov", "old");
-    script.MessageAnswers = {mrYes, mrNo};
-    script.FileAnswers = {existing};
-    form->FileNew1->trigger();
-    EXPECT_TRUE(form->Modified);
-    EXPECT_EQ(ReadAll(existing), "old");
-
-    // Yes, and saved: New goes on.
-    const std::string saved = dir.File("saved.zov");
-    script.MessageAnswers = {mrYes};
-    script.FileAnswers = {saved};
-    form->FileNew1->trigger();
-    EXPECT_TRUE(std::filesystem::exists(saved));
-    ExpectEmptyDocument();
-    EXPECT_EQ(form->SaveAsResult, 0);
+            EXPECT_TRUE(script.MessageAnswers.empty());
+            ASSERT_FALSE(script.Messages().empty());
+            EXPECT_EQ(script.Messages().front(), "内容が変更されています。変更を保存しますか？");
+            if (written) {
+                EXPECT_TRUE(script.FileAnswers.empty()) << "the open dialog follows";
+                ASSERT_TRUE(LoadLayoutFile(save == kNamed ? zov : savedAs));
+                EXPECT_EQ(CurrentLayout()->ViewShow[0], changed) << "the change was written";
+                EXPECT_EQ(closed, command == kClose);
+                if (command == kOpen)
+                    EXPECT_EQ(form->LayFileName, opened);
+                else if (command == kNew)
+                    EXPECT_EQ(form->LayFileName, "");
+                EXPECT_EQ(form->SaveAsResult, 0);
+                continue;
+            }
+            EXPECT_FALSE(closed);
+            EXPECT_TRUE(form->Modified);
+            EXPECT_EQ(form->LayFileName, before);
+            EXPECT_TRUE(DocLoaded);
+            EXPECT_FALSE(SenArr.empty());
+            EXPECT_EQ(CurrentLayout()->ViewShow[0], changed) << "the change is still there";
+            EXPECT_EQ(form->SaveAsResult, 0);
+            EXPECT_EQ(ReadAll(existing), "old");
+            EXPECT_FALSE(std::filesystem::exists(savedAs));
+            if (command == kOpen) {
+                EXPECT_EQ(script.FileAnswers.size(), 1u) << "no open dialog follows";
+                script.FileAnswers.clear();
+            }
+        }
+    }
 }
 
 TEST_F(FileCommands, LoadingABaseDrawingIntoTheEmptyDocument)

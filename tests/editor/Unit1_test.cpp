@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QFrame>
 #include <QLabel>
+#include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
 #include <QMenu>
@@ -66,6 +67,15 @@ TEST_F(MainWindowTest, TheRegionsOfTheWindow)
     EXPECT_EQ(Form1->Panel2->width(), 133);
     EXPECT_EQ(Form1->Panel3->height(), 25);
     EXPECT_EQ(Form1->StatusBar1->width(), 513);
+    // A path longer than panel 0 widens nothing: panel 1 stays beside it.
+    Form1->StatusBar1->SetPanelText(0, QStringLiteral("BaseFile-/home/user/.local/share/Folioset/demo/plan.jww"));
+    ProcessEvents();
+    const auto* panel0 = Form1->StatusBar1->findChild<QLabel*>("Panel0");
+    const auto* panel1 = Form1->StatusBar1->findChild<QLabel*>("Panel1");
+    ASSERT_TRUE(panel0 && panel1);
+    EXPECT_EQ(panel0->width(), 350);
+    EXPECT_GT(panel1->x(), panel0->geometry().right());
+    EXPECT_EQ(panel1->geometry().right(), Form1->StatusBar1->width() - 1);
     EXPECT_TRUE(Form1->TreeView2->isHidden());
     EXPECT_TRUE(Form1->Label1->isHidden());
     // The paint box lies on the tab control, above its tabs, left of the right panel.
@@ -86,8 +96,9 @@ TEST_F(MainWindowTest, TheBitmapIsThreeTimesThePaintBoxAndTheFirstIdleRendersIt)
     EXPECT_EQ(Form1->BackBmp->Height(), 3 * h);
     EXPECT_EQ(BmpSize[kSizeWidth], 3 * w);
     EXPECT_EQ(BmpSize[kSizeHeight], 3 * h);
-    // The sheet fits the paint box: the paper lies within the middle third of ViewWin.
-    EXPECT_LE(ViewWin.X2 - ViewWin.X1, 3 * w / Zoom + 1e-6);
+    // The sheet fits the paint box as the window is shown, frame and menu bar taken.
+    EXPECT_DOUBLE_EQ(Zoom, std::min(w / PaperSize[kSizeWidth], h / PaperSize[kSizeHeight]));
+    EXPECT_NEAR(ViewWin.X2 - ViewWin.X1, 3 * w / Zoom, 1e-6);
     EXPECT_NEAR((ViewWin.X1 + ViewWin.X2) / 2, 0.0, 1e-6);
     EXPECT_NEAR((ViewWin.Y1 + ViewWin.Y2) / 2, 0.0, 1e-6);
 }
@@ -127,7 +138,7 @@ TEST_F(MainWindowTest, ClosingAnUnchangedDocumentAsksNothing)
     EXPECT_TRUE(Script.Asked.empty());
 }
 
-// The save question's answers that decide without a save.
+// The save question's answers that decide without a save (Yes: the file commands' tests).
 TEST_F(MainWindowTest, SaveQuestionAnswers)
 {
     struct TCase {
@@ -148,6 +159,17 @@ TEST_F(MainWindowTest, SaveQuestionAnswers)
     }
 }
 
+// A press in the tree of views, even on empty space, changes the document.
+TEST_F(MainWindowTest, APressInTheTreeOfViewsMakesTheClosingAsk)
+{
+    ASSERT_TRUE(Start());
+    QTest::mouseClick(Form1->TreeView1->viewport(), Qt::LeftButton, {}, QPoint(20, 200));
+    EXPECT_TRUE(Form1->Modified);
+    Script.MessageAnswers = {mrNo};
+    EXPECT_TRUE(Close());
+    EXPECT_EQ(Script.Messages(), std::vector<std::string>{"内容が変更されています。変更を保存しますか？"});
+}
+
 TEST_F(MainWindowTest, CancelKeepsTheWindowOpenButThePlaceIsWritten)
 {
     ASSERT_TRUE(Start());
@@ -158,18 +180,6 @@ TEST_F(MainWindowTest, CancelKeepsTheWindowOpenButThePlaceIsWritten)
     platform::TRegistry reg;
     EXPECT_TRUE(reg.KeyExists("\\Software\\Quillfen\\Folioset\\Window"));
     EXPECT_TRUE(reg.KeyExists("\\Software\\Quillfen\\Folioset\\ToolBar"));
-}
-
-TEST_F(MainWindowTest, YesWithoutAFileNameAndNoSaveKeepsTheDocument)
-{
-    ASSERT_TRUE(Start());
-    Form1->Modified = true;
-    Script.MessageAnswers = {mrYes};
-    Script.FileAnswers = {std::nullopt}; // the save-as dialog cancelled
-    EXPECT_FALSE(Close());
-    EXPECT_TRUE(Form1->isVisible());
-    EXPECT_TRUE(Form1->Modified);
-    EXPECT_EQ(Form1->SaveAsResult, 0);
 }
 
 TEST_F(MainWindowTest, ExitClosesAsTheCloseBoxDoes)

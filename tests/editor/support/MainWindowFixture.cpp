@@ -1,6 +1,7 @@
 #include "tests/editor/support/MainWindowFixture.h"
 
 #include "editor/ProgramMain.h"
+#include "tests/support/RenderFixture.h"
 
 #include <QApplication>
 
@@ -10,6 +11,8 @@ const char* const kJwCadKeyOnly = "WINE REGISTRY Version 2\n\n[Software\\\\Jw_ca
 
 MainWindowFixture::MainWindowFixture()
 {
+    // A fresh process: nothing left by the tests before.
+    ResetRenderState();
     Registry.WriteWine(kJwCadKeyOnly);
 }
 
