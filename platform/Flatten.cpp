@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
+#include <limits>
 
 namespace platform {
 namespace {
@@ -75,7 +76,12 @@ std::vector<QPointF> FlattenCubic(QPointF p0, QPointF c1, QPointF c2, QPointF p3
 
 TPoint RoundPoint(QPointF p)
 {
-    return {int32_t(std::floor(p.x() + 0.5)), int32_t(std::floor(p.y() + 0.5))};
+    // A curve's control points may lie beyond the pixel range of its box: held at its ends.
+    const auto round = [](double v) {
+        return int32_t(std::clamp(std::floor(v + 0.5), double(std::numeric_limits<int32_t>::min()),
+                                  double(std::numeric_limits<int32_t>::max())));
+    };
+    return {round(p.x()), round(p.y())};
 }
 
 QPointF Snap(QPointF p)

@@ -21,6 +21,7 @@ namespace platform {
 std::vector<QPointF> FlattenCubic(QPointF p0, QPointF c1, QPointF c2, QPointF p3,
                                   const QRectF* window = nullptr);
 
+// The nearest pixel, halves up, within the pixel range.
 TPoint RoundPoint(QPointF p);
 
 // Computed points are held on a grid of 2^-20 pixel, so that moving a figure by
