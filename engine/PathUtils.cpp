@@ -1,5 +1,6 @@
 #include "engine/PathUtils.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -57,11 +58,73 @@ public:
         return length;
     }
 
+    // The length after which the dashes repeat from the same pattern value: an
+    // odd count swaps on and off, so it takes two passes.
+    double Period() const
+    {
+        double sum = 0;
+        for (double v : pattern_)
+            sum += width_ * v;
+        return pattern_.size() % 2 == 0 ? sum : 2 * sum;
+    }
+
 private:
     std::span<const double> pattern_;
     double width_;
     std::size_t k_ = 0;
 };
+
+// The canvas grown by the pen and a pixel's rounding on every side: a dash that
+// lies wholly outside it puts no pixel on the canvas.
+struct TDrawnRect {
+    double Left, Top, Right, Bottom;
+};
+
+TDrawnRect DrawnRect(const TCanvas& canvas, int32_t width)
+{
+    const double margin = width + 2.0;
+    return {-margin, -margin, canvas.Width() + margin, canvas.Height() + margin};
+}
+
+// The stretch [From, To] of the segment a b, as lengths from a, that lies in the
+// rectangle (clipped parametrically); From > To when the segment misses it.
+struct TStretch {
+    double From, To;
+};
+
+TStretch VisibleStretch(const TPoint& a, const TPoint& b, const TDrawnRect& r)
+{
+    const double dx = static_cast<double>(b.X) - a.X, dy = static_cast<double>(b.Y) - a.Y;
+    double t0 = 0, t1 = 1;
+    const auto clip = [&](double p, double q) { // keeps the part where p·t ≤ q
+        if (p == 0)
+            return q >= 0;
+        const double t = q / p;
+        if (p < 0)
+            t0 = std::max(t0, t);
+        else
+            t1 = std::min(t1, t);
+        return t0 <= t1;
+    };
+    const bool meets = clip(-dx, a.X - r.Left) && clip(dx, r.Right - a.X) && clip(-dy, a.Y - r.Top)
+        && clip(dy, r.Bottom - a.Y);
+    const double length = std::hypot(dx, dy);
+    return meets ? TStretch{t0 * length, t1 * length} : TStretch{1, 0};
+}
+
+// A polyline wholly on one side of the rectangle; its stroke lies within the hull of its points.
+bool IsOutside(const std::vector<TPoint>& points, const TDrawnRect& r)
+{
+    const auto all = [&](auto outside) { return std::all_of(points.begin(), points.end(), outside); };
+    return all([&](const TPoint& p) { return p.X < r.Left; }) || all([&](const TPoint& p) { return p.X > r.Right; })
+        || all([&](const TPoint& p) { return p.Y < r.Top; }) || all([&](const TPoint& p) { return p.Y > r.Bottom; });
+}
+
+// The whole periods of dashes that fit between a dash ending at `end` and `limit`.
+double PeriodsBefore(double end, double limit, double period)
+{
+    return std::floor((limit - end) / period) * period;
+}
 
 } // namespace
 
@@ -163,6 +226,10 @@ void DrawPatternPolyline(std::span<const TPoint> Points, TCanvas& Canvas, TColor
         ++j;
     };
     TPatternCursor pattern(Pattern, width);
+    const double period = pattern.Period();
+    const TDrawnRect drawn = DrawnRect(Canvas, width);
+    std::size_t clipped = 0; // the segment that `seen` belongs to, 0 for none yet
+    TStretch seen{};         // its visible stretch as lengths along the polyline
     double start = 0;
     double end = pattern.Next();
     std::vector<TPoint> dash;
@@ -172,6 +239,28 @@ void DrawPatternPolyline(std::span<const TPoint> Points, TCanvas& Canvas, TColor
             if (j == n)
                 return;
             advance();
+        }
+        // A dash wholly inside one segment and off its visible stretch draws
+        // nothing: the dashes up to that stretch, or to the segment's end, are
+        // stepped over by whole periods, so that a figure far larger than the
+        // canvas costs its visible length, not its whole length.
+        if (before < start && end < acc) {
+            if (clipped != j) {
+                clipped = j;
+                const TStretch s = VisibleStretch(Points[j - 1], Points[j], drawn);
+                seen = {before + s.From, before + s.To};
+            }
+            const bool missed = seen.From > seen.To || start > seen.To;
+            if (missed || end < seen.From) {
+                const double skip = PeriodsBefore(end, missed ? acc : seen.From, period);
+                start += skip;
+                end += skip;
+                if (end < acc && (missed || end < seen.From)) {
+                    start = end + pattern.Next();
+                    end = start + pattern.Next();
+                    continue;
+                }
+            }
         }
         dash.clear();
         if (start < acc)
@@ -185,7 +274,8 @@ void DrawPatternPolyline(std::span<const TPoint> Points, TCanvas& Canvas, TColor
         // An end exactly on a corner is that corner, already taken.
         if (end < acc && end > before)
             dash.push_back(PointBefore(Points[j], Points[j - 1], acc - end));
-        StrokePolyline(dash, Canvas);
+        if (!IsOutside(dash, drawn))
+            StrokePolyline(dash, Canvas);
         start = end + pattern.Next(); // over the gap
         end = start + pattern.Next();
     }

@@ -62,6 +62,8 @@ bool IsDrawablePattern(std::span<const double> Pattern, int32_t Width);
 // One polyline dashed by Pattern with a geometric pen of Color and Width (0 or
 // less counts as 1), flat or round caps, round joins; the canvas pen is restored
 // afterwards, also on an error. A pattern that is not drawable raises EPathError
-// before the canvas is touched.
+// before the canvas is touched. Dashes wholly outside the canvas grown by the pen
+// are not stroked, and runs of them are stepped over by whole periods, so the walk
+// costs the corners plus the dashes that can show, however long the polyline.
 void DrawPatternPolyline(std::span<const TPoint> Points, TCanvas& Canvas, TColor Color,
                          int32_t Width, std::span<const double> Pattern, bool FlatCap);

@@ -30,7 +30,8 @@ BoxEllipse EllipseOfBox(int x1, int y1, int x2, int y2)
 {
     const int l = std::min(x1, x2), r = std::max(x1, x2);
     const int t = std::min(y1, y2), b = std::max(y1, y2);
-    const double w = std::max(r - l - 1, 0), h = std::max(b - t - 1, 0);
+    // In doubles: a box as wide as the pixel range overflows an int's difference.
+    const double w = std::max(double(r) - l - 1, 0.0), h = std::max(double(b) - t - 1, 0.0);
     return {l + w / 2, t + h / 2, w / 2, h / 2};
 }
 

@@ -10,6 +10,7 @@
 #include "platform/Region.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <numbers>
 #include <optional>
 
@@ -31,7 +32,8 @@ namespace {
 struct Box {
     int L, T, R, B; // right and bottom outside
     bool Empty() const { return R == L || B == T; }
-    bool OnePixel() const { return R - L == 1 && B - T == 1; }
+    // In 64 bits: a box as wide as the pixel range overflows an int's difference.
+    bool OnePixel() const { return int64_t(R) - L == 1 && int64_t(B) - T == 1; }
 };
 
 Box Normalised(int x1, int y1, int x2, int y2)
@@ -255,7 +257,7 @@ void TCanvas::Rectangle(int x1, int y1, int x2, int y2)
         return;
     }
     QPainterPath fill;
-    fill.addRect(QRectF(b.L, b.T, b.R - b.L, b.B - b.T));
+    fill.addRect(QRectF(QPointF(b.L, b.T), QPointF(b.R, b.B)));
     device_->Shape(fill, ClosedPolygon(corners, 4));
 }
 
@@ -409,8 +411,11 @@ void TCanvas::CloseFigure()
 
 void TCanvas::FlattenPath()
 {
+    // What lies beyond the surface grown by the pen cannot show, stroked or dashed.
+    const double margin = std::max(Pen.Width, 1) + 2.0;
+    const QRectF window(-margin, -margin, Width() + 2 * margin, Height() + 2 * margin);
     if (state_->Path.Ready())
-        state_->Path.Flatten();
+        state_->Path.Flatten(&window);
 }
 
 int TCanvas::GetPath(TPoint* points, unsigned char* types, int count)

@@ -75,7 +75,7 @@ void CanvasPath::CloseFigure()
     figureOpen_ = false;
 }
 
-void CanvasPath::Flatten()
+void CanvasPath::Flatten(const QRectF* window)
 {
     std::vector<TPoint> points;
     std::vector<unsigned char> types;
@@ -86,7 +86,7 @@ void CanvasPath::Flatten()
             continue;
         }
         const unsigned char close = types_[i + 2] & PT_CLOSEFIGURE;
-        for (const QPointF& q : FlattenCubic(F(points.back()), F(points_[i]), F(points_[i + 1]), F(points_[i + 2]))) {
+        for (const QPointF& q : FlattenCubic(F(points.back()), F(points_[i]), F(points_[i + 1]), F(points_[i + 2]), window)) {
             const TPoint p = RoundPoint(q);
             if (p == points.back())
                 continue;

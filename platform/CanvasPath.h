@@ -30,8 +30,9 @@ public:
     // The next ContinueFrom starts a new figure (after a move or a figure of its own).
     void EndFigure() { figureOpen_ = false; }
 
-    // Curves become straight segments through integer points.
-    void Flatten();
+    // Curves become straight segments through integer points, cut for window as
+    // FlattenCubic does.
+    void Flatten(const QRectF* window = nullptr);
 
     const std::vector<TPoint>& Points() const { return points_; }
     const std::vector<unsigned char>& Types() const { return types_; }

@@ -43,11 +43,11 @@ QPainterPath PolylinePath(const TPoint* points, int count)
 }
 
 // The area enclosed by the one-pixel outline's pixels.
-QPainterPath InsideOf(const QPainterPath& outline, Qt::FillRule rule)
+QPainterPath InsideOf(const QPainterPath& outline, Qt::FillRule rule, const std::optional<QRectF>& window)
 {
     QPainterPath area;
     area.setFillRule(rule);
-    for (const auto& f : PixelFigures(outline)) {
+    for (const auto& f : PixelFigures(outline, window ? &*window : nullptr)) {
         area.moveTo(f[0].X, f[0].Y);
         for (size_t i = 1; i < f.size(); ++i)
             area.lineTo(f[i].X, f[i].Y);
@@ -166,11 +166,19 @@ void PainterDevice::Shape(const QPainterPath& fill, const QPainterPath& outline)
     }
     if (doFill) {
         // Beside a one-pixel outline the brush fills what lies within its pixels.
-        const QPainterPath area = doStroke && ThinPen() ? InsideOf(outline, fill.fillRule()) : fill;
+        const QPainterPath area = doStroke && ThinPen() ? InsideOf(outline, fill.fillRule(), Window()) : fill;
         painter_->fillPath(area.translated(kFillShift, kFillShift), ToQColor(brush_.Color));
     }
     if (doStroke)
         Stroke(outline);
+}
+
+std::optional<QRectF> PainterDevice::Window() const
+{
+    if (!IsActive() || !painter_->worldTransform().isIdentity())
+        return std::nullopt;
+    const double margin = std::max(pen_.Width, 1) + 2.0;
+    return QRectF(-margin, -margin, Width() + 2 * margin, Height() + 2 * margin);
 }
 
 void PainterDevice::Stroke(const QPainterPath& outline)
@@ -179,7 +187,8 @@ void PainterDevice::Stroke(const QPainterPath& outline)
         painter_->strokePath(outline, qpen_);
         return;
     }
-    for (const auto& f : PixelFigures(outline))
+    const std::optional<QRectF> window = Window();
+    for (const auto& f : PixelFigures(outline, window ? &*window : nullptr))
         if (f.size() >= 2)
             ThinPolyline(f.data(), int(f.size()));
 }

@@ -52,6 +52,9 @@ protected:
     const std::optional<QRegion>& Clip() const { return clip_; }
 
 private:
+    // The device grown by the pen, in the painter's coordinates: what can show.
+    // None while the painter maps its coordinates (a metafile's replay).
+    std::optional<QRectF> Window() const;
     void Stroke(const QPainterPath& outline);
     // Fill and outline in XOR mode: painted together in copy mode on a layer,
     // which is then XORed on, so that no pixel is XORed twice.

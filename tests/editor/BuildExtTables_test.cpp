@@ -13,11 +13,11 @@
 
 namespace {
 
-class ExtTables : public ::testing::Test {
+class ExtTables : public testsupport::TRenderTest {
 protected:
     void SetUp() override
     {
-        testsupport::ResetRenderState();
+        testsupport::TRenderTest::SetUp();
         form = std::make_unique<TForm1>();
         JwwHeader = {};
     }

@@ -81,6 +81,8 @@ TEST(PaintBox, MouseEventsCarryTheButtonsHeldAfterThePress)
         "up 0 16 9,10",
     };
     EXPECT_EQ(seen, expected);
+    // QTest keeps the left button held past the sent release: the tests after this one start with none.
+    QTest::mouseRelease(&box, Qt::LeftButton, {}, QPoint(9, 10));
 }
 
 TEST(PaintBox, TheWheelTellsItsDirectionAndGoesNoFurther)

@@ -67,11 +67,11 @@ void SaveSampleLayout(const std::string& path, const std::string& jww, int32_t v
     SaveLayoutFile(path);
 }
 
-class FileCommands : public ::testing::Test {
+class FileCommands : public TRenderTest {
 protected:
     void SetUp() override
     {
-        ResetRenderState();
+        TRenderTest::SetUp();
         jww = dir.File("plan.jww");
         WriteJww(jww, PlanDrawing());
         zov = dir.File("plan.zov");

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <limits>
 
 using namespace testsupport;
@@ -58,12 +59,47 @@ TEST(DrawPatternPolyline, WalksDashesAlongThePolyline)
         {"halves round to even", {{0, 0}, {5, 0}}, {2.5, 1}, 1, {{{0, 0}, {2, 0}}, {{4, 0}, {5, 0}}}},
         {"no dash starts beyond the last point", {{0, 0}, {5, 0}}, {4, 3}, 1, {{{0, 0}, {4, 0}}}},
         {"a zero-length figure", {{3, 3}, {3, 3}}, {4, 2}, 1, {{{3, 3}, {3, 3}}}},
-        {"ends far apart on the pixel range", {{-2000000000, 0}, {2000000000, 0}}, {1e9, 2e9}, 1,
-         {{{-2000000000, 0}, {-1000000000, 0}}, {{1000000000, 0}, {2000000000, 0}}}},
+        {"ends far apart on the pixel range, the dash off the canvas left out",
+         {{-2000000000, 0}, {2000000000, 0}}, {1e9, 1e9}, 1, {{{0, 0}, {1000000000, 0}}}},
         {"width 0 counts as 1", {{0, 0}, {10, 0}}, {4, 2}, 0, {{{0, 0}, {4, 0}}, {{6, 0}, {10, 0}}}},
     };
     for (const auto& c : cases)
         EXPECT_EQ(Walk(c.points, c.pattern, c.width), c.dashes) << c.what;
+}
+
+// Dashes off the canvas are left out: what shows is what a canvas large enough for
+// the whole polyline shows in the same place.
+TEST(DrawPatternPolyline, DashesOffTheCanvasAreLeftOutAndTheRestKeepTheirPlace)
+{
+    const std::vector<TPoint> points = {{2, 5}, {300, 5}, {300, 300}, {20, 300}, {20, 10}, {10, 30}};
+    for (const auto& pattern : {std::vector<double>{4, 2}, std::vector<double>{3, 1, 2}}) {
+        for (const int width : {1, 3}) {
+            SCOPED_TRACE(testing::Message() << pattern.size() << " values, width " << width);
+            RecordingCanvas small(32, 32), large(320, 320);
+            DrawPatternPolyline(points, small, RGB(9, 9, 9), width, pattern, true);
+            DrawPatternPolyline(points, large, RGB(9, 9, 9), width, pattern, true);
+            EXPECT_EQ(small.Picture(), large.Picture().copy(0, 0, 32, 32));
+            const TDashes shown = Dashes(small), all = Dashes(large);
+            EXPECT_LT(shown.size(), all.size() / 4);
+            auto at = all.begin();
+            for (const auto& dash : shown) {
+                at = std::find(at, all.end(), dash);
+                ASSERT_NE(at, all.end()); // in the same order, with the same points
+            }
+        }
+    }
+}
+
+TEST(DrawPatternPolyline, APolylineAcrossThePixelRangeCostsItsVisibleDashes)
+{
+    // Some 10^9 dashes long, eleven a row on the canvas.
+    const std::vector<TPoint> points = {{-2000000000, 10}, {2000000000, 10}, {2000000000, 20}, {-2000000000, 20}};
+    const TDashes dashes = Walk(points, {4, 2});
+    EXPECT_GE(dashes.size(), 20u);
+    EXPECT_LE(dashes.size(), 26u);
+    for (const auto& dash : dashes)
+        for (const TPoint& p : dash)
+            EXPECT_TRUE(p.X > -10 && p.X < 80) << p.X;
 }
 
 TEST(DrawPatternPolyline, StrokesEachDashAsAPathWithAGeometricPen)

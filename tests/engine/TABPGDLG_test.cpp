@@ -1,7 +1,11 @@
 #include "engine/TABPGDLG.h"
 #include "engine/UnitGvar.h"
+#include "tests/support/RenderFixture.h"
 
 #include <gtest/gtest.h>
+
+// The tables filled here are emptied again after each test.
+class MakeLtypeDashTest : public testsupport::TRenderTest {};
 
 struct DashCase {
     const char* pattern;
@@ -9,7 +13,7 @@ struct DashCase {
     TDashPattern expected;
 };
 
-TEST(MakeLtypeDash, RotatesThePatternAndCountsRunsInRoundedPitches)
+TEST_F(MakeLtypeDashTest, RotatesThePatternAndCountsRunsInRoundedPitches)
 {
     const DashCase cases[] = {
         {"110", 2.5, {4, 2}},
@@ -29,7 +33,7 @@ TEST(MakeLtypeDash, RotatesThePatternAndCountsRunsInRoundedPitches)
     }
 }
 
-TEST(MakeLtypeDash, PatternsWithoutDashAndGapLeaveNoTable)
+TEST_F(MakeLtypeDashTest, PatternsWithoutDashAndGapLeaveNoTable)
 {
     for (const char* p : {"", "1", "1111", "0", "0000", "10x0"}) {
         Dash[7] = {1, 1};
@@ -38,7 +42,7 @@ TEST(MakeLtypeDash, PatternsWithoutDashAndGapLeaveNoTable)
     }
 }
 
-TEST(MakeLtypeDash, PrintingFillsThePrinterTable)
+TEST_F(MakeLtypeDashTest, PrintingFillsThePrinterTable)
 {
     Dash[3].clear();
     Printing = true;
@@ -48,7 +52,7 @@ TEST(MakeLtypeDash, PrintingFillsThePrinterTable)
     EXPECT_TRUE(Dash[3].empty());
 }
 
-TEST(MakeLtypeDash, LongPatternsKeepEveryRun)
+TEST_F(MakeLtypeDashTest, LongPatternsKeepEveryRun)
 {
     std::string p;
     for (int i = 0; i < 40; ++i)

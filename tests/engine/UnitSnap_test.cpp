@@ -10,11 +10,11 @@ using namespace testsupport;
 
 namespace {
 
-class SnapPointTest : public ::testing::Test {
+class SnapPointTest : public TRenderTest {
 protected:
     void SetUp() override
     {
-        ResetRenderState();
+        TRenderTest::SetUp();
         Zoom = 2; // a tolerance of 2.5 mm
     }
     CLayMain& Lay() { return Lays[0]; }

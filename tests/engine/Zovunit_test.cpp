@@ -1,6 +1,7 @@
 #include "engine/Zovunit.h"
 
 #include "platform/InOutError.h"
+#include "tests/support/RenderFixture.h"
 #include "tests/support/TempDir.h"
 
 #include <cstring>
@@ -88,6 +89,7 @@ void AddSen(CLayMain& l, CLaySen s)
 class Zovunit : public testing::Test {
 protected:
     void SetUp() override { ResetModel(); }
+    void TearDown() override { testsupport::RestoreStartState(); }
 
     // The model as File New leaves it.
     static void ResetModel(const std::string& firstName = "layout1")

@@ -4,6 +4,7 @@
 #include "tests/support/TestSurface.h"
 
 #include <functional>
+#include <limits>
 #include <gtest/gtest.h>
 
 using testsupport::CountPixels;
@@ -302,6 +303,20 @@ bool InkNear(const QImage& img, int x, int y)
             if (img.valid(x + dx, y + dy) && (img.pixel(x + dx, y + dy) & 0xFFFFFF) != 0)
                 return true;
     return false;
+}
+
+TEST(CanvasFigures, BoxesAsWideAsThePixelRangeDrawTheirPartOnTheCanvas)
+{
+    constexpr int lo = std::numeric_limits<int>::min(), hi = std::numeric_limits<int>::max();
+    TestSurface s(16, 16);
+    s.Canvas->Pen = TPen{RGB(255, 0, 0)};
+    s.Canvas->Brush = TBrush{RGB(0, 0, 255), bsClear};
+    s.Canvas->Ellipse(lo, lo, hi, hi); // the outline runs far outside
+    s.Canvas->Arc(lo, lo, hi, hi, hi, 0, 0, lo);
+    EXPECT_EQ(CountPixels(s.Image, qRgb(255, 0, 0)), 0);
+    s.Canvas->Brush.Style = bsSolid;
+    s.Canvas->Rectangle(lo, lo, hi, hi);
+    EXPECT_EQ(s.At(8, 8), qRgb(0, 0, 255) & 0xFFFFFF);
 }
 
 } // namespace

@@ -83,6 +83,30 @@ void ResetRenderState()
     ResetModel();
 }
 
+void RestoreStartState()
+{
+    PenColor = {};
+    PenWidth = {};
+    PrPenColor = {};
+    PrPenWidth = {};
+    GrayColor = BackColor = LayColor = TransColor = ZoomFrameColor = 0;
+    ExtColor = {};
+    ClearLineTypeSettings();
+    PaperSize = PrPageSize = {};
+    PrintBairitu = Zoom = 0;
+    BmpSize = {};
+    ViewWin = {};
+    OrgPx = BaseOrgPx = {};
+    BaseShow = 0;
+    Printing = PrintPreview = ViewReady = Painted = false;
+    LayHead = ZOVHead{"", 0, {""}, 0};
+    Lays = {FreshLayout()};
+    PaperNo = 1;
+    CurView = 0;
+    CurViewRect = {};
+    ResetJwwModel();
+}
+
 void UseTypicalLineTypes()
 {
     const char* const dashes[] = {"1111111100000000", "1111111111110000", "1111000011110000",

@@ -6,6 +6,8 @@
 #include "engine/Zovunit.h"
 #include "platform/WinTypes.h"
 
+#include <gtest/gtest.h>
+
 #include <cstdint>
 
 namespace testsupport {
@@ -29,6 +31,18 @@ constexpr int kBmpHeight = 150;
 // one fresh layout whose view 0 shows every layer; an empty drawing model (as
 // ResetJwwModel leaves it); no dash tables, no line-type settings.
 void ResetRenderState();
+
+// The settings, view and layouts that ResetRenderState sets, back as the program
+// starts with them (zero, no dash tables, one fresh layout, an empty drawing).
+void RestoreStartState();
+
+// A test of the renderer: ResetRenderState before, RestoreStartState after, so
+// that the tests of the program's start see it whatever ran before them.
+class TRenderTest : public ::testing::Test {
+protected:
+    void SetUp() override { ResetRenderState(); }
+    void TearDown() override { RestoreStartState(); }
+};
 
 // No dash tables and no line-type settings, as before the settings are loaded.
 void ClearLineTypeSettings();

@@ -65,6 +65,11 @@ protected:
         BaseShow = 1;
         Lays[0].Sen.clear(); // no construction lines after the drawing
     }
+    void TearDown() override
+    {
+        RestoreStartState();
+        JwwModelTest::TearDown();
+    }
 };
 
 TEST_F(jwwDrawBlockBudget, ARenderStopsPlacingAtTheBudgetAndFinishes)

@@ -62,11 +62,11 @@ void Define(uint32_t blockNo, const std::vector<JwwItem>& members)
 
 // References drawn in view 1, whose cut-out (-100, -60) .. (100, 60) has no offset,
 // at one pixel per millimetre: paper (x, y) is pixel (150 + x, 75 - y).
-class jwwDrawBlock : public ::testing::Test {
+class jwwDrawBlock : public TRenderTest {
 protected:
     void SetUp() override
     {
-        ResetRenderState();
+        TRenderTest::SetUp();
         CurView = AddRectView(Lays[0], {-100, -60, 100, 60}, {});
         CurViewRect = {-100, -60, 100, 60};
     }

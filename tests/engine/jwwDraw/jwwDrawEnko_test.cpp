@@ -38,11 +38,11 @@ std::vector<std::string> Names(const std::vector<TCanvasCall>& calls)
 
 // Arcs drawn in view 1, whose cut-out (-100, -60) .. (100, 60) has no offset, at
 // one pixel per millimetre: paper (x, y) is pixel (150 + x, 75 - y).
-class jwwDrawEnko : public ::testing::Test {
+class jwwDrawEnko : public TRenderTest {
 protected:
     void SetUp() override
     {
-        ResetRenderState();
+        TRenderTest::SetUp();
         CurView = AddRectView(Lays[0], {-100, -60, 100, 60}, {});
         CurViewRect = {-100, -60, 100, 60};
     }
@@ -123,7 +123,42 @@ TEST_F(jwwDrawEnko, DashedArcIsWalkedOnItsFlattenedPath)
     DrawEnko(canvas, JwwArc(0, 0, 20, 0, kPi, JwwEntityHead(1, 0, 0, 2)), false);
     EXPECT_EQ(canvas.Named("FlattenPath").size(), 1u);
     EXPECT_EQ(canvas.Named("Arc").size(), 1u);
-    EXPECT_GT(canvas.Named("StrokePath").size(), 5u); // one per dash
+    const std::vector<TPts> dashes = {
+        {{169, 75}, {168, 71}}, {{168, 69}, {166, 65}}, {{165, 64}, {163, 61}, {163, 61}},
+        {{161, 59}, {159, 58}, {158, 57}}, {{156, 57}, {154, 56}, {152, 55}}, {{150, 55}, {146, 56}},
+        {{144, 56}, {140, 58}}, {{139, 59}, {136, 60}, {135, 61}}, {{134, 62}, {133, 63}, {132, 66}},
+        {{132, 68}, {130, 71}, {130, 71}}, {{130, 73}, {130, 75}}};
+    std::vector<TPts> drawn;
+    for (const TCanvasCall& c : canvas.Named("Polyline"))
+        drawn.push_back(c.Points);
+    EXPECT_EQ(drawn, dashes);
+    EXPECT_EQ(canvas.Named("StrokePath").size(), dashes.size());
+}
+
+TEST_F(jwwDrawEnko, DashedFiguresFarLargerThanTheBitmapCostTheirVisibleDashes)
+{
+    // Outlines some 10^10 pixels long, about 10^9 dashes, of which only a few cross the bitmap.
+    Dash[2] = {4, 2};
+    const CDataHead dashed = JwwEntityHead(1, 0, 0, 2);
+    const struct {
+        const char* what;
+        CDataEnko arc;
+    } cases[] = {
+        {"an ellipse flattened beyond the pixel range", JwwEllipse(0, 0, 20, -3.1e231, 0.3, 0, 2 * kPi, 1, dashed)},
+        {"a circle through the bitmap", JwwCircle(0, -1e8, 1e8, dashed)},
+        {"an arc through the bitmap", JwwArc(0, -1e8, 1e8, 0, kPi, dashed)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        RecordingCanvas one{kBmpWidth, kBmpHeight, kPaper};
+        DrawEnko(one, c.arc, false);
+        EXPECT_EQ(one.Named("FlattenPath").size(), 1u);
+        EXPECT_LE(one.Named("StrokePath").size(), 2u * kBmpWidth / 6);
+    }
+    // The circle's top runs along the bitmap's middle row, dashed.
+    RecordingCanvas one{kBmpWidth, kBmpHeight, kPaper};
+    DrawEnko(one, cases[1].arc, false);
+    EXPECT_GE(one.Named("StrokePath").size(), kBmpWidth / 6u);
 }
 
 TEST_F(jwwDrawEnko, PenStyleZeroAndTypesWithoutATableAreSolid)

@@ -14,9 +14,8 @@ using namespace testsupport;
 namespace {
 
 // The 300 x 150 bitmap at one pixel per millimetre, paper (0, 0) at pixel (150, 75).
-class LayoutTest : public ::testing::Test {
+class LayoutTest : public TRenderTest {
 protected:
-    void SetUp() override { ResetRenderState(); }
     CLayMain& Lay() { return Lays[0]; }
     RecordingCanvas canvas{kBmpWidth, kBmpHeight};
 };

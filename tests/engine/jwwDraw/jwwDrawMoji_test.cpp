@@ -34,11 +34,11 @@ CDataMoji MakeMoji(const std::string& text, double x, double y, double sizeY = 4
 
 // The bitmap of the fixture, ViewWin -150 .. 150 x -75 .. 75 at Zoom 1, drawn as
 // a view that shows all of it without an offset.
-class MojiTest : public ::testing::Test {
+class MojiTest : public TRenderTest {
 protected:
     void SetUp() override
     {
-        ResetRenderState();
+        TRenderTest::SetUp();
         view_ = AddRectView(Lay(), ViewWin, {0, 0});
         CurView = view_;
         CurViewRect = ViewWin;

@@ -15,11 +15,11 @@ namespace {
 
 // View 1 of the fresh layout cuts out (-20, -10) .. (20, 10); the bitmap shows
 // ViewWin -150 .. 150 x -75 .. 75.
-class EntityRuleTest : public ::testing::Test {
+class EntityRuleTest : public TRenderTest {
 protected:
     void SetUp() override
     {
-        ResetRenderState();
+        TRenderTest::SetUp();
         view = AddRectView(Lay(), {-20, -10, 20, 10}, {0, 0});
         for (int i = 0; i <= 256; ++i) {
             ExtColor[i] = 0x100000 + i;

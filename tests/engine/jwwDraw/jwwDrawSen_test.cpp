@@ -18,11 +18,11 @@ using TPts = std::vector<TPoint>;
 
 // Entities drawn in view 1, whose cut-out (-100, -60) .. (100, 60) has no offset,
 // at one pixel per millimetre: paper (x, y) is pixel (150 + x, 75 - y).
-class EntityTest : public ::testing::Test {
+class EntityTest : public TRenderTest {
 protected:
     void SetUp() override
     {
-        ResetRenderState();
+        TRenderTest::SetUp();
         CurView = AddRectView(Lays[0], {-100, -60, 100, 60}, {});
         CurViewRect = {-100, -60, 100, 60};
     }

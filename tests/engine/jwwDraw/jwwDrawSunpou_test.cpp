@@ -39,11 +39,11 @@ std::vector<std::string> Names(const std::vector<TCanvasCall>& calls)
 
 // A view that shows the whole bitmap of the fixture (-150 .. 150 x -75 .. 75 mm,
 // one pixel a millimetre, paper (0, 0) at pixel (150, 75)), without an offset.
-class SunpouTest : public ::testing::Test {
+class SunpouTest : public TRenderTest {
 protected:
     void SetUp() override
     {
-        ResetRenderState();
+        TRenderTest::SetUp();
         view_ = AddRectView(Lays[0], ViewWin, {0, 0});
         CurView = view_;
         CurViewRect = ViewWin;

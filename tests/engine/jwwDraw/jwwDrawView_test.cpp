@@ -15,9 +15,8 @@ using namespace testsupport;
 
 namespace {
 
-class ViewTest : public ::testing::Test {
+class ViewTest : public TRenderTest {
 protected:
-    void SetUp() override { ResetRenderState(); }
 };
 
 TEST_F(ViewTest, PaperToPxScalesShiftsAndRoundsHalvesAwayFromZero)

@@ -13,11 +13,11 @@ using namespace testsupport;
 
 namespace {
 
-class ZoomTest : public ::testing::Test {
+class ZoomTest : public TRenderTest {
 protected:
     void SetUp() override
     {
-        ResetRenderState();
+        TRenderTest::SetUp();
         Zoom = 2;
         ViewWin = {-75, -37.5, 75, 37.5}; // the 300 x 150 bitmap at Zoom 2
     }
