@@ -94,6 +94,18 @@ void AddRayButtons(QWidget* panel, const char* prefix, int firstTag, int group)
     }
 }
 
+// The "All" button under a panel of layer or group buttons.
+TSpeedButton* AllButton(QWidget* panel, const char* name)
+{
+    auto* b = Named(new TSpeedButton(panel), name);
+    b->setText(QStringLiteral("All"));
+    QFont font(QStringLiteral("Tahoma"));
+    font.setPixelSize(15);
+    b->setFont(font);
+    b->setGeometry(3, 181, 46, 21);
+    return b;
+}
+
 constexpr int kRightPanelWidth = 133;
 constexpr int kBottomPanelHeight = 25;
 
@@ -227,12 +239,7 @@ void TForm1::CreateRightPanel()
     pnlLay = NewPanel(Panel4, "pnlLay", QFrame::Sunken);
     pnlLay->setGeometry(8, 20, 52, 226);
     AddRayButtons(pnlLay, "SpBtnRay", 0, 1);
-    SpBtnLayall = Named(new TSpeedButton(pnlLay), "SpBtnLayall");
-    SpBtnLayall->setText(QStringLiteral("All"));
-    QFont allFont(QStringLiteral("Tahoma"));
-    allFont.setPixelSize(15);
-    SpBtnLayall->setFont(allFont);
-    SpBtnLayall->setGeometry(3, 181, 46, 21);
+    SpBtnLayall = AllButton(pnlLay, "SpBtnLayall");
     Panel5 = Named(new QLabel(pnlLay), "Panel5");
     Panel5->setFrameShape(QFrame::Panel);
     Panel5->setFrameShadow(QFrame::Sunken);
@@ -242,10 +249,7 @@ void TForm1::CreateRightPanel()
     pnlLayG = NewPanel(Panel4, "pnlLayG", QFrame::Sunken);
     pnlLayG->setGeometry(68, 20, 52, 205);
     AddRayButtons(pnlLayG, "SpBtnRayGroup", 100, 2);
-    SpBtnLayGpall = Named(new TSpeedButton(pnlLayG), "SpBtnLayGpall");
-    SpBtnLayGpall->setText(QStringLiteral("All"));
-    SpBtnLayGpall->setFont(allFont);
-    SpBtnLayGpall->setGeometry(3, 181, 46, 21);
+    SpBtnLayGpall = AllButton(pnlLayG, "SpBtnLayGpall");
     for (QWidget* w : std::initializer_list<QWidget*>{pnlLay, pnlLayG, SpBtnLayall, SpBtnLayGpall, Panel5})
         w->setEnabled(false);
     column->addWidget(Panel4);

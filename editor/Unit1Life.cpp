@@ -79,13 +79,15 @@ void TForm1::ApplicationEvents1Idle()
         return;
     idleDone_ = true;
     ApplyFrameSize();
-    // The window has its shown size only now: the empty sheet is fitted to it.
-    if (PaintBox1->size() != fittedBox_) {
+    ShowWriteLayName();
+    // The window has its shown size only now: the empty sheet is fitted to it, and
+    // that fit renders; otherwise the sheet is rendered as fitted at creation.
+    if (PaintBox1->size() != fittedBox_ && !PaintBox1->size().isEmpty()) {
         Zoom = 0.0;
         FormResize();
+    } else {
+        DrawLayout(BackBmp->Canvas());
     }
-    ShowWriteLayName();
-    DrawLayout(BackBmp->Canvas());
     PaintBox1->Invalidate();
 }
 
