@@ -1,5 +1,6 @@
 // Canvas costs against raw QPainter on the same image: short lines, polylines,
 // font creation and one-character text, as the renderer draws them.
+#include "bench/BenchMain.h"
 #include "platform/Canvas.h"
 #include "platform/Cp932.h"
 #include "platform/QtCanvas.h"
@@ -153,11 +154,5 @@ BENCHMARK(TextOutOneCharacterEach);
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunBenchmarks<QGuiApplication>(argc, argv);
 }
