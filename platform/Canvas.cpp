@@ -412,8 +412,7 @@ void TCanvas::CloseFigure()
 void TCanvas::FlattenPath()
 {
     // What lies beyond the surface grown by the pen cannot show, stroked or dashed.
-    const double margin = std::max(Pen.Width, 1) + 2.0;
-    const QRectF window(-margin, -margin, Width() + 2 * margin, Height() + 2 * margin);
+    const QRectF window = platform::ShownWindow(Width(), Height(), Pen.Width);
     if (state_->Path.Ready())
         state_->Path.Flatten(&window);
 }

@@ -74,6 +74,12 @@ std::vector<QPointF> FlattenCubic(QPointF p0, QPointF c1, QPointF c2, QPointF p3
     return out;
 }
 
+QRectF ShownWindow(int width, int height, int penWidth)
+{
+    const double margin = std::max(penWidth, 1) + 2.0;
+    return QRectF(-margin, -margin, width + 2 * margin, height + 2 * margin);
+}
+
 TPoint RoundPoint(QPointF p)
 {
     // A curve's control points may lie beyond the pixel range of its box: held at its ends.

@@ -21,6 +21,10 @@ namespace platform {
 std::vector<QPointF> FlattenCubic(QPointF p0, QPointF c1, QPointF c2, QPointF p3,
                                   const QRectF* window = nullptr);
 
+// The window that can show on a surface of width × height pixels drawn with a pen
+// of penWidth: the surface grown by the pen and a pixel's rounding on every side.
+QRectF ShownWindow(int width, int height, int penWidth);
+
 // The nearest pixel, halves up, within the pixel range.
 TPoint RoundPoint(QPointF p);
 

@@ -177,8 +177,7 @@ std::optional<QRectF> PainterDevice::Window() const
 {
     if (!IsActive() || !painter_->worldTransform().isIdentity())
         return std::nullopt;
-    const double margin = std::max(pen_.Width, 1) + 2.0;
-    return QRectF(-margin, -margin, Width() + 2 * margin, Height() + 2 * margin);
+    return ShownWindow(Width(), Height(), pen_.Width);
 }
 
 void PainterDevice::Stroke(const QPainterPath& outline)

@@ -9,8 +9,6 @@
 
 namespace {
 
-constexpr uint8_t kFirstCircleSolid = 101;
-
 void AddPoint(TBlockExtent& e, double x, double y)
 {
     if (!std::isfinite(x) || !std::isfinite(y)) {
@@ -71,7 +69,7 @@ void AddSolid(TBlockExtent& e, const CDataSolid& s)
         AddPoint(e, s.X4, s.Y4);
         return;
     }
-    const double inner = style == 105 || style == 106 ? std::fabs(s.Y4) : 0;
+    const double inner = HasInnerRadius(style) ? std::fabs(s.Y4) : 0;
     AddReach(e, std::max(std::fabs(s.X2), inner) * std::max(1.0, std::fabs(s.Y2)));
 }
 

@@ -5,7 +5,6 @@
 namespace {
 
 constexpr long double kDegreesPerRadian = 57.295779513082320877L;
-constexpr uint8_t kFirstCircleSolid = 101;
 
 void PlaceArcShape(double& tilt, double& radius, const TBlockPlacement& p)
 {
@@ -89,6 +88,6 @@ void BlockXformSolid(CDataSolid& Rec, const TBlockPlacement& P)
     }
     // The corners hold centre, radius, flatness, tilt, start, sweep and inner radius.
     PlaceArcShape(Rec.X3, Rec.X2, P);
-    if ((style == 105 || style == 106) && P.ScaleX != 1)
+    if (HasInnerRadius(style) && P.ScaleX != 1)
         Rec.Y4 *= P.ScaleX;
 }

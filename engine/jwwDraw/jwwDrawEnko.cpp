@@ -17,7 +17,6 @@ namespace {
 constexpr double kPi = std::numbers::pi;
 constexpr double kTwoPi = 2 * std::numbers::pi;
 constexpr uint8_t kFirstUnstroked = 10; // arcs of these pen styles have no outline
-constexpr uint8_t kFirstCircleSolid = 101;
 constexpr double kArcTangentLength = 50000;     // pixels of a circle segment's tangents
 constexpr double kEllipseTangentLength = 500000; // the same for an elliptical segment
 

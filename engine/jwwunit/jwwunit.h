@@ -196,6 +196,10 @@ struct CDataSolid {
     friend bool operator==(const CDataSolid&, const CDataSolid&) = default;
 };
 
+// Solids of pen style 101 on are circle solids; styles 105 and 106, rings, hold an inner radius.
+constexpr uint8_t kFirstCircleSolid = 101;
+constexpr bool HasInnerRadius(uint8_t PenStyle) { return PenStyle == 105 || PenStyle == 106; }
+
 struct CDataBlock {
     CDataHead Head;
     double X = 0, Y = 0, ScaleX = 0, ScaleY = 0, Angle = 0;
