@@ -14,6 +14,17 @@ void TDownButton::SetDown(bool down)
     setChecked(down);
 }
 
+bool TDownButton::event(QEvent* event)
+{
+    // Only the button that took the press receives its release: a disabled one too.
+    if (event->type() == QEvent::MouseButtonRelease && !isEnabled()) {
+        mouseReleaseEvent(static_cast<QMouseEvent*>(event));
+        event->accept();
+        return true;
+    }
+    return QToolButton::event(event);
+}
+
 void TDownButton::mousePressEvent(QMouseEvent* event)
 {
     const QPoint p = event->position().toPoint();
