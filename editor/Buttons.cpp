@@ -16,8 +16,11 @@ void TDownButton::SetDown(bool down)
 
 bool TDownButton::event(QEvent* event)
 {
-    // Only the button that took the press receives its release: a disabled one too.
-    if (event->type() == QEvent::MouseButtonRelease && !isEnabled()) {
+    // A button disabled during its own press still takes the release; one that was
+    // disabled when pressed takes neither.
+    if (event->type() == QEvent::MouseButtonPress && !isEnabled())
+        pressed_ = false;
+    if (event->type() == QEvent::MouseButtonRelease && !isEnabled() && pressed_) {
         mouseReleaseEvent(static_cast<QMouseEvent*>(event));
         event->accept();
         return true;
@@ -27,6 +30,7 @@ bool TDownButton::event(QEvent* event)
 
 void TDownButton::mousePressEvent(QMouseEvent* event)
 {
+    pressed_ = true;
     const QPoint p = event->position().toPoint();
     emit MouseDown(MouseButtonOf(event->button()), ShiftOf(event->modifiers(), event->buttons()), p.x(), p.y());
     QToolButton::mousePressEvent(event);
@@ -34,6 +38,7 @@ void TDownButton::mousePressEvent(QMouseEvent* event)
 
 void TDownButton::mouseReleaseEvent(QMouseEvent* event)
 {
+    pressed_ = event->buttons() != Qt::NoButton;
     const QPoint p = event->position().toPoint();
     emit MouseUp(MouseButtonOf(event->button()), ShiftOf(event->modifiers(), event->buttons()), p.x(), p.y());
     QToolButton::mouseReleaseEvent(event);

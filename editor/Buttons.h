@@ -24,6 +24,9 @@ protected:
     void nextCheckState() override {}
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    bool pressed_ = false; // a press reached this button and its release has not yet
 };
 
 // A tool bar's text button.

@@ -181,9 +181,11 @@ void TForm1::ConnectLayerButtons()
     using THandler = void (TForm1::*)(QObject*, TMouseButton, TShiftState, int, int);
     using TSignal = void (TDownButton::*)(TMouseButton, TShiftState, int, int);
     const auto on = [this](TSpeedButton* b, TSignal signal, THandler handler) {
-        if (b)
-            connect(b, signal, this,
-                    [this, b, handler](TMouseButton m, TShiftState s, int x, int y) { (this->*handler)(b, m, s, x, y); });
+        if (!b)
+            return;
+        connect(b, signal, this, [this, b, handler](TMouseButton m, TShiftState s, int x, int y) {
+            (this->*handler)(b, m, s, x, y);
+        });
     };
     for (int i = 0; i < kEntryCount; ++i) {
         auto* layer = findChild<TSpeedButton*>(QStringLiteral("SpBtnRay%1").arg(i));

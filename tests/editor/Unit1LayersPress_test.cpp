@@ -448,3 +448,18 @@ TEST_F(LayerButtons, TheSheetHidesGreysAndShowsWhatTheButtonsSay)
     EXPECT_GT(lineHas(kPen), 0);
     EXPECT_FALSE(Form1->Modified);
 }
+
+TEST_F(LayerButtons, DisabledButtonsTakeNoClick)
+{
+    // As the tree of views leaves them while view 0 is current.
+    for (TSpeedButton* b : Form1->RayButtons)
+        b->setEnabled(false);
+    const TTable before = View().Groups;
+    for (const TKind& kind : kKinds)
+        for (Qt::MouseButton b : {Qt::LeftButton, Qt::RightButton}) {
+            Click(kind.Button(3), b);
+            EXPECT_FALSE(kind.Button(3)->isEnabled());
+        }
+    EXPECT_EQ(View().Groups, before);
+    EXPECT_EQ(Form1->sbtnScale->text(), QStringLiteral("S="));
+}

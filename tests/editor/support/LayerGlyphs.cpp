@@ -33,7 +33,8 @@ QImage Marked(const std::vector<std::string>& names)
     QImage out(16, 16, QImage::Format_RGB32);
     out.fill(Qt::white);
     for (const std::string& n : names) {
-        const QImage g = QImage(QStringLiteral(":/glyphs/") + QString::fromStdString(n)).convertToFormat(QImage::Format_RGB32);
+        const QImage g =
+            QImage(QStringLiteral(":/glyphs/") + QString::fromStdString(n)).convertToFormat(QImage::Format_RGB32);
         for (int y = 0; y < 16; ++y)
             for (int x = 0; x < 16; ++x)
                 out.setPixel(x, y, out.pixel(x, y) & g.pixel(x, y));
