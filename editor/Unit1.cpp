@@ -476,6 +476,7 @@ void TForm1::ConnectHandlers()
         else
             FormMouseWheelUp(this, s, pos, handled);
     };
+    ConnectLayerButtons();
     // The window sees every key before its controls do.
     qApp->installEventFilter(this);
 }
