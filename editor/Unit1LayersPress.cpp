@@ -112,6 +112,8 @@ void TForm1::TBtnRayMouseDown(QObject* Sender, TMouseButton, TShiftState Shift, 
     CLayCount* view = CurrentView();
     if (!button || !view || !IsEntry(button->Tag) || !IsEntry(WriteGroupNo))
         return;
+    // The view's layer states are stored in the layout file: a change is one to save.
+    Modified = true;
     JwwGroup& group = view->Groups[WriteGroupNo];
     if (PressEntry(*button, Shift, LayerEntries(group), button->Tag, WriteLay))
         group.WriteLayer = static_cast<uint32_t>(button->Tag);
@@ -135,6 +137,7 @@ void TForm1::TBtnRayGrpMouseDown(QObject* Sender, TMouseButton, TShiftState Shif
     const int32_t g = button ? button->Tag - kFirstGroupTag : -1;
     if (!view || !IsEntry(g))
         return;
+    Modified = true;
     if (PressEntry(*button, Shift, GroupEntries(*view), g, WriteGroupNo))
         view->WriteGroup = g;
 }
@@ -161,6 +164,7 @@ void TForm1::SpBtnLayallMouseDown(QObject*, TMouseButton, TShiftState Shift, int
     CLayCount* view = CurrentView();
     if (!view || !IsEntry(WriteGroupNo))
         return;
+    Modified = true;
     AllPress(Shift, LayerEntries(view->Groups[WriteGroupNo]), WriteLay, LayAllState);
     CheckLayDisplay();
     filecmd::RenderSheet(*this);
@@ -171,6 +175,7 @@ void TForm1::SpBtnLayGpallMouseDown(QObject*, TMouseButton, TShiftState Shift, i
     CLayCount* view = CurrentView();
     if (!view)
         return;
+    Modified = true;
     AllPress(Shift, GroupEntries(*view), WriteGroupNo, GrpAllState);
     CheckLayGrpDisplay();
     filecmd::RenderSheet(*this);

@@ -200,7 +200,7 @@ TEST_F(LayerButtons, ALeftClickCyclesTheStateOrTogglesAProtectMode)
             EXPECT_EQ(kind.Down(), std::vector<int>{write});
             EXPECT_TRUE(kind.Button(n)->isEnabled());
             EXPECT_TRUE(ShowsGlyph(*kind.Button(n), GlyphOf(n, c.StateAfter, c.ProtectAfter, kind.Group)));
-            EXPECT_FALSE(Form1->Modified);
+            EXPECT_TRUE(Form1->Modified);
         }
 }
 
@@ -243,7 +243,7 @@ TEST_F(LayerButtons, ARightClickMakesAnUnprotectedEntryTheWriteOne)
             EXPECT_TRUE(kind.Button(n)->isEnabled());
             EXPECT_TRUE(ShowsGlyph(*kind.Button(n), GlyphOf(n, kind.State(n), c.Protect, kind.Group)));
             EXPECT_TRUE(ShowsGlyph(*kind.Button(former), GlyphOf(former, kind.State(former), 0, kind.Group)));
-            EXPECT_FALSE(Form1->Modified);
+            EXPECT_TRUE(Form1->Modified);
         }
 }
 
@@ -360,7 +360,7 @@ TEST_F(LayerButtons, TheAllButtonsCycleAllButTheWriteEntryAndMode2)
         }
         EXPECT_EQ(kind.Group ? Form1->GrpAllState : Form1->LayAllState, 0);
     }
-    EXPECT_FALSE(Form1->Modified);
+    EXPECT_TRUE(Form1->Modified);
 }
 
 TEST_F(LayerButtons, TheAllButtonsSpareTheWriteEntryWhateverItsState)
@@ -385,6 +385,20 @@ TEST_F(LayerButtons, TheAllCycleGoesOnAcrossViews)
     EXPECT_EQ(View(1).Groups[0].Layers[5].LayState, 0u);
 }
 
+// A closing after layer changes alone asks to save them.
+TEST_F(LayerButtons, EveryPressOnACurrentViewMarksTheLayoutChanged)
+{
+    for (const TKind& kind : kKinds) {
+        for (QWidget* button : {static_cast<QWidget*>(kind.Button(6)), static_cast<QWidget*>(kind.All())}) {
+            for (Qt::MouseButton b : {Qt::LeftButton, Qt::RightButton}) {
+                Form1->Modified = false;
+                Click(button, b);
+                EXPECT_TRUE(Form1->Modified) << kind.Name;
+            }
+        }
+    }
+}
+
 TEST_F(LayerButtons, AClickWithoutACurrentViewChangesNothing)
 {
     const auto lays = Lays;
@@ -398,6 +412,7 @@ TEST_F(LayerButtons, AClickWithoutACurrentViewChangesNothing)
             }
             EXPECT_TRUE(kind.Button(6)->isEnabled());
         }
+        EXPECT_FALSE(Form1->Modified);
         LayHead.LayIndex = 0;
         Lays[0].ViewIndex = kView;
         EXPECT_EQ(View().Groups, lays[0].Views[kView].Groups);
@@ -446,7 +461,7 @@ TEST_F(LayerButtons, TheSheetHidesGreysAndShowsWhatTheButtonsSay)
     EXPECT_EQ(lineHas(kPen), 0);
     Click(kLayers.All(), Qt::RightButton);
     EXPECT_GT(lineHas(kPen), 0);
-    EXPECT_FALSE(Form1->Modified);
+    EXPECT_TRUE(Form1->Modified);
 }
 
 TEST_F(LayerButtons, DisabledButtonsTakeNoClick)
