@@ -5,6 +5,7 @@
 #include "editor/CheckBox.h"
 #include "editor/ControlBar.h"
 #include "editor/LayoutViews.h"
+#include "editor/OKCANCL2.h"
 #include "editor/PaintBox.h"
 #include "editor/StatusBar.h"
 #include "editor/Unit1FileParts.h"
@@ -299,10 +300,16 @@ void PickHandle(TForm1& form, int X, int Y, bool IsRight, int32_t v)
     SetPrompt(form, kPromptDrop);
 }
 
-void RunNameDialog(TForm1&)
+// The name dialog makes the view from StartX .. EndY when it accepts a name;
+// every other closing adds the 10000 that swallows the next click.
+void RunNameDialog()
 {
-    // Until the name dialog can be shown, a view is never accepted.
-    LayMode += kSwallowClick;
+    if (!DlgLayoutName) {
+        LayMode += kSwallowClick;
+        return;
+    }
+    DlgLayoutName->setWindowTitle(QStringLiteral("レイアウト名"));
+    DlgLayoutName->ShowModal();
 }
 
 void MoveSelectedViews(TForm1& form, const TDPoint& D)
@@ -377,7 +384,7 @@ void TakeSecondPoint(TForm1& form, int X, int Y, bool IsRight, int32_t v)
         NormalizeRect(StartX, StartY, EndX, EndY);
         [[fallthrough]];
     case 1210:
-        RunNameDialog(form);
+        RunNameDialog();
         break;
     case 1230:
         AddLaySen(1230);
