@@ -204,6 +204,30 @@ TEST_F(ToolsTest, AConstructionLineFollowsTheMouseInXorAndIsStoredAcrossThePaper
     EXPECT_EQ(At(Px(-40, -20)), XorOnWhite(kToolLay));
 }
 
+TEST_F(ToolsTest, ADraggedLeftPressActsAtThePressAndADraggedRightPressAtTheRelease)
+{
+    const TDPoint press{-60, -40}, release{-20, -10};
+    // Left: the start point is where the button went down; no band follows the held button.
+    Press(Form1->tbsLine1);
+    QTest::mousePress(&Box(), Qt::LeftButton, {}, Px(press));
+    QTest::mouseMove(&Box(), Px(release));
+    EXPECT_FALSE(RubberShown);
+    QTest::mouseRelease(&Box(), Qt::LeftButton, {}, Px(release));
+    EXPECT_EQ(LayMode, 230);
+    EXPECT_DOUBLE_EQ(StartX, press.X);
+    EXPECT_DOUBLE_EQ(StartY, press.Y);
+    // Right: snapped at the release, near the corner of view 1.
+    Esc();
+    Press(Form1->tbsLine1);
+    const TDPoint corner{kNorthCut.X2, kNorthCut.Y1};
+    QTest::mousePress(&Box(), Qt::RightButton, {}, Px(press));
+    QTest::mouseMove(&Box(), Px(corner) + QPoint(2, 2));
+    QTest::mouseRelease(&Box(), Qt::RightButton, {}, Px(corner) + QPoint(2, 2));
+    EXPECT_EQ(LayMode, 230);
+    EXPECT_DOUBLE_EQ(StartX, corner.X);
+    EXPECT_DOUBLE_EQ(StartY, corner.Y);
+}
+
 TEST_F(ToolsTest, TwoEqualPointsGiveTheVerticalLine)
 {
     DrawLine({-30, 10}, {-30, 10});
