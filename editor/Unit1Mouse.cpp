@@ -50,19 +50,17 @@ TPoint StartOnScreen(const TPaintBox& box)
     return PaperToPaintBox(box.width(), box.height(), {StartX, StartY});
 }
 
-// The views whose moved frames the move tool's band shows; none for other tools.
-std::vector<int32_t> BandViews(const TForm1& form)
-{
-    return LayMode == 250 ? MovableViews(*form.TreeView1) : std::vector<int32_t>{};
-}
+// The views whose moved frames the band on the screen shows: the erasing draws
+// the frames that were drawn, whatever the tree has selected since.
+std::vector<int32_t> BandViews;
 
 // The armed tool's rubber band from the start point to CurPt; drawn twice it is gone.
-void DrawRubberBand(TForm1& form, const std::vector<int32_t>& views)
+void DrawRubberBand(TForm1& form)
 {
     TCanvas& canvas = form.PaintBox1->Canvas();
     const TPoint p = StartOnScreen(*form.PaintBox1);
     if (LayMode == 250) {
-        for (int32_t w : views)
+        for (int32_t w : BandViews)
             DrawToolShape(canvas, p, CurPt, kShapeMovedView, w);
         DrawToolShape(canvas, p, CurPt, kShapeSegment, SelectedView());
         return;
@@ -138,9 +136,8 @@ void DragEdge(TForm1& form, int X, int Y)
 // Between clicks: the band of a tool waiting for its second point follows the mouse.
 void FollowWithRubberBand(TForm1& form, int X, int Y)
 {
-    const std::vector<int32_t> views = BandViews(form);
     if (RubberShown)
-        DrawRubberBand(form, views);
+        DrawRubberBand(form);
     CurPt = {X, Y};
     CurPtIsButtons = false;
     // The rectangle's band shows no lock, though its second click is locked.
@@ -149,7 +146,8 @@ void FollowWithRubberBand(TForm1& form, int X, int Y)
     if (LayMode == 0) {
         RubberShown = false;
     } else if ((LayMode >= 200 && LayMode <= 240) || LayMode == 250) {
-        DrawRubberBand(form, views);
+        BandViews = LayMode == 250 ? MovableViews(*form.TreeView1) : std::vector<int32_t>{};
+        DrawRubberBand(form);
         RubberShown = true;
     }
 }
@@ -162,7 +160,7 @@ void TForm1::PaintBox1MouseDown(QObject*, TMouseButton, TShiftState Shift, int X
     if (!ViewReady || !(Zoom > 0))
         return;
     if (RubberShown) {
-        DrawRubberBand(*this, BandViews(*this));
+        DrawRubberBand(*this);
         if (LayMode != 0)
             RubberShown = false;
     }
