@@ -501,8 +501,9 @@ void TForm1::wheelEvent(QWheelEvent* event)
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event)
 {
-    // A key event travels from the widget it is sent to up to the window; the
-    // first of these receivers is the one that hands it to the window's handler.
+    // A key event travels from the widget it is sent to up to the window, one
+    // parent at a time; the first of these receivers hands it to the window's
+    // handler. (A later event may reuse the address of an earlier one.)
     static QPointer<QWidget> lastReceiver;
     static const QEvent* lastEvent = nullptr;
     if (event->type() == QEvent::MouseButtonPress && TreeView1 && watched == TreeView1->viewport()) {
@@ -517,10 +518,11 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event)
     auto* w = static_cast<QWidget*>(watched);
     if (w->window() != this)
         return false;
-    if (event == lastEvent && lastReceiver && w->isAncestorOf(lastReceiver))
-        return false;
+    const bool passedOn = event == lastEvent && lastReceiver && lastReceiver->parentWidget() == w;
     lastEvent = event;
     lastReceiver = w;
+    if (passedOn)
+        return false;
     auto* key = static_cast<QKeyEvent*>(event);
     if (key->isAutoRepeat())
         return false;

@@ -180,7 +180,7 @@ public:
     void FileSaveAs1SaveDialogClose();
     void BuildExtTables();
 
-    // ---- tools (Unit1Tools.cpp) ----
+    // ---- tools (Unit1Tools.cpp; the clicks on the sheet in Unit1Click.cpp) ----
     void ResetTools();
     void LayShikakuExecute();
     void LayLineExecute();

@@ -88,6 +88,12 @@ TDPoint PaintBoxToPaper(int Width, int Height, int X, int Y)
     return {(X + Width) / Zoom + ViewWin.X1, ViewWin.Y2 - (Y + Height) / Zoom};
 }
 
+TPoint PaperToPaintBox(int Width, int Height, const TDPoint& P)
+{
+    const TPoint px = PaperToPx(P);
+    return {px.X - Width, px.Y - Height};
+}
+
 int32_t GestureType(TPoint Down, int X, int Y)
 {
     if (std::abs(Down.X - X) <= kStillPx && std::abs(Down.Y - Y) <= kStillPx)

@@ -1,6 +1,6 @@
 #pragma once
 // The two-button zoom gestures of the sheet: their kind from the drag's direction,
-// and the change of view each kind makes.
+// and the change of view each kind makes; and the sheet's paint-box coordinates.
 #include "engine/GeomTypes.h"
 #include "engine/jwwDraw/jwwDrawView.h"
 
@@ -15,6 +15,10 @@ constexpr int32_t kGesturePrevious = 4; // leftwards and downwards
 
 // The paper point under paint-box pixel (X, Y) of a paint box Width x Height.
 TDPoint PaintBoxToPaper(int Width, int Height, int X, int Y);
+
+// The paint-box pixel of paper point P on a paint box Width x Height (the bitmap
+// pixel less the paint box's size), as the last render placed the sheet.
+TPoint PaperToPaintBox(int Width, int Height, const TDPoint& P);
 
 // The kind of a drag from Down to (X, Y).
 int32_t GestureType(TPoint Down, int X, int Y);

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 class QTreeWidget;
 class QTreeWidgetItem;
@@ -21,3 +22,6 @@ QTreeWidgetItem* ViewNodeAt(QTreeWidget& Tree, int32_t Index);
 
 bool ViewNodeChecked(const QTreeWidgetItem& Node);
 void SetViewNodeChecked(QTreeWidgetItem& Node, bool Checked);
+
+// The absolute indices of the selected nodes, in the order the tree lists its selection.
+std::vector<int32_t> SelectedViewIndices(const QTreeWidget& Tree);
