@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+class QDialog;
 class QWidget;
 class QPrinter;
 
@@ -42,6 +43,8 @@ public:
     virtual std::optional<uint32_t> PickColor(QWidget* parent, uint32_t initial) = 0;
     // The printer set-up dialog on printer; false when cancelled (printer unchanged).
     virtual bool PrinterSetup(QWidget* parent, QPrinter& printer) = 0;
+    // Shows one of the program's own dialogs modally; its result (QDialog::DialogCode).
+    virtual int RunModal(QDialog& dialog) = 0;
 };
 
 // The dialogs in use: Qt's unless a test has put its own in place.

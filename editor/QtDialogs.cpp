@@ -102,3 +102,8 @@ bool TQtDialogs::PrinterSetup(QWidget* parent, QPrinter& printer)
     QPrintDialog dialog(&printer, parent);
     return dialog.exec() == QDialog::Accepted;
 }
+
+int TQtDialogs::RunModal(QDialog& dialog)
+{
+    return dialog.exec();
+}

@@ -10,4 +10,5 @@ public:
     std::optional<std::string> SaveFile(QWidget* parent, const TFileDialogOptions& options) override;
     std::optional<uint32_t> PickColor(QWidget* parent, uint32_t initial) override;
     bool PrinterSetup(QWidget* parent, QPrinter& printer) override;
+    int RunModal(QDialog& dialog) override;
 };

@@ -1,5 +1,6 @@
 #include "platform/Cp932.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <iconv.h>
 #include <stdexcept>
@@ -113,6 +114,14 @@ std::string Utf8ToCp932(std::string_view utf8)
         pos += n;
     }
     return out;
+}
+
+bool Cp932CanHold(std::string_view utf8)
+{
+    // Each character without a CP932 form becomes one "?", and no other CP932
+    // character holds the byte 0x3F, so only the count of "?" can tell.
+    const std::string cp932 = Utf8ToCp932(utf8);
+    return std::count(cp932.begin(), cp932.end(), '?') == std::count(utf8.begin(), utf8.end(), '?');
 }
 
 std::string Utf16ToCp932(std::u16string_view utf16)

@@ -12,6 +12,9 @@ std::string Cp932ToUtf8(std::string_view cp932);
 // UTF-8 to CP932; a character without a CP932 form becomes "?".
 std::string Utf8ToCp932(std::string_view utf8);
 
+// True when every character of utf8 has a CP932 form (and utf8 is well-formed).
+bool Cp932CanHold(std::string_view utf8);
+
 // UTF-16 (host order code units) to CP932; a character without a CP932 form becomes "?".
 std::string Utf16ToCp932(std::u16string_view utf16);
 

@@ -41,6 +41,16 @@ TEST(Cp932, CharactersWithoutACp932FormBecomeQuestionMarks)
     EXPECT_EQ(Utf16ToCp932(std::u16string{char16_t(0xD800), char16_t(0xD83D), char16_t(0xDE00), u'z'}), "??z");
 }
 
+TEST(Cp932, CanHoldOnlyWhatNeedsNoQuestionMark)
+{
+    EXPECT_TRUE(Cp932CanHold(""));
+    EXPECT_TRUE(Cp932CanHold("a?b"));
+    EXPECT_TRUE(Cp932CanHold("北①～ｱ"));
+    EXPECT_FALSE(Cp932CanHold("a😀b"));
+    EXPECT_FALSE(Cp932CanHold("?한"));
+    EXPECT_FALSE(Cp932CanHold("x\xE3\x81"));
+}
+
 TEST(Cp932, BrokenBytesDecodeToReplacementCharacters)
 {
     EXPECT_EQ(Cp932ToUtf8("a\x82"), "a\xEF\xBF\xBD");

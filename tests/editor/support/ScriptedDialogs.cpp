@@ -1,5 +1,7 @@
 #include "tests/editor/support/ScriptedDialogs.h"
 
+#include <QDialog>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -96,4 +98,27 @@ bool TScriptedDialogs::PrinterSetup(QWidget*, QPrinter& printer)
     auto answer = PrinterAnswers.front();
     PrinterAnswers.pop_front();
     return answer(printer);
+}
+
+int TScriptedDialogs::RunModal(QDialog& dialog)
+{
+    const std::string caption = dialog.windowTitle().toStdString();
+    Asked.push_back({"modal", caption, TMsgDlgType::mtInformation, 0, {}});
+    dialog.setResult(QDialog::Rejected);
+    dialog.show();
+    if (ModalScripts.empty()) {
+        ADD_FAILURE() << "unscripted dialog: " << caption;
+    } else {
+        const auto script = ModalScripts.front();
+        ModalScripts.pop_front();
+        script(dialog);
+        if (dialog.isVisible())
+            ADD_FAILURE() << "the script left the dialog open: " << caption;
+    }
+    // A dialog still open is answered as its Cancel; what refuses even that is hidden.
+    if (dialog.isVisible())
+        dialog.reject();
+    if (dialog.isVisible())
+        dialog.hide();
+    return dialog.result();
 }

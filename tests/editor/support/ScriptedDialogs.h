@@ -13,8 +13,8 @@ class TScriptedDialogs : public TDialogs {
 public:
     // One question or dialog as it was shown.
     struct TAsked {
-        std::string Kind; // "message", "about", "open", "save", "color", "printer"
-        std::string Text; // the message, the about text, or the file dialog's filter
+        std::string Kind; // "message", "about", "open", "save", "color", "printer", "modal"
+        std::string Text; // the message, the about text, the file dialog's filter, or the modal dialog's caption
         TMsgDlgType Type = TMsgDlgType::mtInformation;
         unsigned Buttons = 0;
         TFileDialogOptions File; // for "open" and "save"
@@ -29,6 +29,8 @@ public:
     std::deque<std::optional<std::string>> FileAnswers;   // open and save dialogs
     std::deque<std::optional<uint32_t>> ColorAnswers;
     std::deque<std::function<bool(QPrinter&)>> PrinterAnswers; // sets the printer up; false cancels
+    // Each acts as the user on the dialog, shown without being modal, and must close it.
+    std::deque<std::function<void(QDialog&)>> ModalScripts;
 
     std::vector<TAsked> Asked;
     // The texts of the message boxes shown, in order.
@@ -40,6 +42,7 @@ public:
     std::optional<std::string> SaveFile(QWidget* parent, const TFileDialogOptions& options) override;
     std::optional<uint32_t> PickColor(QWidget* parent, uint32_t initial) override;
     bool PrinterSetup(QWidget* parent, QPrinter& printer) override;
+    int RunModal(QDialog& dialog) override;
 
 private:
     std::optional<std::string> File(const char* kind, const TFileDialogOptions& options);
