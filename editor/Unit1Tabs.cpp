@@ -2,6 +2,7 @@
 // copy, delete and rename.
 #include "editor/Unit1.h"
 
+#include "editor/OKCANCL2.h"
 #include "editor/StatusBar.h"
 #include "editor/TabControl.h"
 #include "editor/Unit1FileParts.h"
@@ -160,4 +161,17 @@ void TForm1::Pop1DeleteClick(QObject*)
     filecmd::RenderSheet(*this);
 }
 
-void TForm1::Pop1RenameClick(QObject*) {}
+void TForm1::Pop1RenameClick(QObject*)
+{
+    TTabStrip& tabs = TabControl1->Tabs();
+    if (!DlgLayoutName || !LayoutsConsistent(tabs))
+        return;
+    LayMode = 3000;
+    DlgLayoutName->setWindowTitle(QString::fromUtf8("レイアウト図面名変更"));
+    DlgLayoutName->ShowModal();
+    // Also drops the 10000 of a cancel.
+    LayMode = 0;
+    const std::string& name = LayHead.LayName[LayHead.LayIndex];
+    if (!name.empty())
+        tabs.setTabText(LayHead.LayIndex, TabCaption(name));
+}

@@ -1,6 +1,7 @@
 // The view menu of the tree of views: deleting and renaming the current view.
 #include "editor/Unit1.h"
 
+#include "editor/OKCANCL2.h"
 #include "editor/Unit1FileParts.h"
 #include "editor/ViewNodes.h"
 #include "engine/Zovunit.h"
@@ -55,4 +56,19 @@ void TForm1::treeV1DelClick(QObject*)
     filecmd::RenderSheet(*this);
 }
 
-void TForm1::treeV1ChengeClick(QObject*) {}
+void TForm1::treeV1ChengeClick(QObject*)
+{
+    CLayMain* lay = CurrentLayout();
+    if (!lay || !DlgLayoutName)
+        return;
+    const int32_t v = lay->ViewIndex;
+    if (v < 0 || v > lay->ViewHigh || static_cast<size_t>(v) >= lay->Views.size())
+        return;
+    LayMode = 2000;
+    DlgLayoutName->setWindowTitle(QString::fromUtf8("レイアウト名変更"));
+    DlgLayoutName->ShowModal();
+    LayMode = 0;
+    // The dialog's own message boxes cannot reach the model: the view is still v.
+    if (QTreeWidgetItem* node = ViewNodeAt(*TreeView1, v); node && v > 0)
+        node->setText(0, ViewNodeCaption(v, lay->Views[v].Name));
+}

@@ -92,7 +92,10 @@ void TViewTree::ApplyPress(QMouseEvent& event)
         if (item && item != currentItem())
             setCurrentItem(item, 0, QItemSelectionModel::ClearAndSelect);
     } else if (event.type() == QEvent::MouseButtonDblClick) {
+        // The control may hand the double click back as a press: that one is its own.
+        inBaseDoubleClick_ = true;
         QTreeWidget::mouseDoubleClickEvent(&event);
+        inBaseDoubleClick_ = false;
     } else {
         QTreeWidget::mousePressEvent(&event);
     }
@@ -100,6 +103,10 @@ void TViewTree::ApplyPress(QMouseEvent& event)
 
 void TViewTree::mousePressEvent(QMouseEvent* event)
 {
+    if (inBaseDoubleClick_) {
+        QTreeWidget::mousePressEvent(event);
+        return;
+    }
     ApplyPress(*event);
     const QPoint p = event->position().toPoint();
     emit MouseDown(MouseButtonOf(event->button()), ShiftOf(event->modifiers(), event->buttons()), p.x(), p.y());

@@ -48,5 +48,6 @@ private:
 
     QList<QPersistentModelIndex> order_;
     QTreeWidgetItem* currentAtPress_ = nullptr;
-    bool boxPressed_ = false; // the press went to a check box: its release belongs to no one
+    bool boxPressed_ = false;
+    bool inBaseDoubleClick_ = false; // the press went to a check box: its release belongs to no one
 };
