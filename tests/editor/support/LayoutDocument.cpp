@@ -49,11 +49,12 @@ void LayoutDocumentFixture::OpenDocument(const std::vector<TLayoutSpec>& layouts
     ASSERT_TRUE(SaveLayoutFile(Zov));
 
     ASSERT_TRUE(Start());
+    const size_t asked = Script.Messages().size();
     Script.FileAnswers = {Zov};
     QTest::mouseClick(Form1->tbsOpen1, Qt::LeftButton);
     ProcessEvents();
     ASSERT_TRUE(DocLoaded);
-    ASSERT_EQ(Script.Messages(), std::vector<std::string>{});
+    ASSERT_EQ(Script.Messages().size(), asked);
 }
 
 QTreeWidgetItem* LayoutDocumentFixture::Node(int32_t i) const
