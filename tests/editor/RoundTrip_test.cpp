@@ -56,13 +56,6 @@ protected:
         lay.SenHigh += 1;
     }
 
-    void TabMenu(int k, QAction* item)
-    {
-        TTabStrip& tabs = Form1->TabControl1->Tabs();
-        QTest::mouseClick(&tabs, Qt::RightButton, {}, tabs.tabRect(k).center());
-        ProcessEvents();
-        ChooseFromMenu(*Form1->PopupMenu1, *item);
-    }
 };
 
 void ExpectSameLayout(const CLayMain& a, const CLayMain& b)

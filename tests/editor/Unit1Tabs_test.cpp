@@ -27,13 +27,6 @@ class TabsTest : public LayoutDocumentFixture {
 protected:
     TTabStrip& Tabs() const { return Form1->TabControl1->Tabs(); }
     QPoint TabCentre(int k) const { return Tabs().tabRect(k).center(); }
-    // The tab menu opened on tab k and one of its items chosen.
-    void TabMenu(int k, QAction* item)
-    {
-        QTest::mouseClick(&Tabs(), Qt::RightButton, {}, TabCentre(k));
-        ProcessEvents();
-        ChooseFromMenu(*Form1->PopupMenu1, *item);
-    }
     std::vector<std::string> TabTexts() const
     {
         std::vector<std::string> texts;

@@ -1,6 +1,7 @@
 #include "tests/editor/support/LayoutDocument.h"
 
 #include "editor/Buttons.h"
+#include "editor/TabControl.h"
 #include "editor/ViewNodes.h"
 #include "editor/ViewTree.h"
 #include "engine/UnitGvar.h"
@@ -90,6 +91,14 @@ void LayoutDocumentFixture::ChooseFromMenu(QMenu& menu, QAction& item)
     ASSERT_TRUE(menu.isVisible());
     QTest::mouseClick(&menu, Qt::LeftButton, {}, menu.actionGeometry(&item).center());
     ProcessEvents();
+}
+
+void LayoutDocumentFixture::TabMenu(int k, QAction* item)
+{
+    TTabStrip& tabs = Form1->TabControl1->Tabs();
+    QTest::mouseClick(&tabs, Qt::RightButton, {}, tabs.tabRect(k).center());
+    ProcessEvents();
+    ChooseFromMenu(*Form1->PopupMenu1, *item);
 }
 
 bool LayoutDocumentFixture::DrawnNear(double x, double y) const

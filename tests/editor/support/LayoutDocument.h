@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+class QAction;
+class QMenu;
 class QTreeWidgetItem;
 
 namespace testsupport {
@@ -36,6 +38,8 @@ protected:
     void ClickBox(int32_t i, Qt::MouseButton button = Qt::LeftButton);
     // Clicks the item of an open pop-up menu as the user does.
     static void ChooseFromMenu(QMenu& menu, QAction& item);
+    // The tab menu opened by a right press on tab k, and item chosen from it.
+    void TabMenu(int k, QAction* item);
     // Whether a bitmap pixel within one pixel of paper point (x, y) differs from the background.
     bool DrawnNear(double x, double y) const;
 
