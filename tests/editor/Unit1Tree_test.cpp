@@ -216,10 +216,18 @@ TEST_F(ViewTreeTest, DeletingAViewSelectsTheNextElseThePreviousOne)
             EXPECT_DOUBLE_EQ(v.OffsetY, -ViewLineY(static_cast<int32_t>(c.LinesLeft[n])));
             EXPECT_TRUE(DrawnNear(0, ViewLineY(static_cast<int32_t>(c.LinesLeft[n]))));
         }
-        EXPECT_FALSE(DrawnNear(0, ViewLineY(c.Deleted)) && c.Deleted == c.Views);
+        if (c.Deleted == c.Views)
+            EXPECT_FALSE(DrawnNear(0, ViewLineY(c.Deleted)));
         // Deleting the last view resets the tools.
         EXPECT_EQ(LayMode, c.Views == 1 ? 0 : 1200);
         LayMode = 0;
+        // Saved and opened again, the views are the same.
+        QTest::mouseClick(Form1->tbsSave1, Qt::LeftButton);
+        Script.FileAnswers = {Zov};
+        QTest::mouseClick(Form1->tbsOpen1, Qt::LeftButton);
+        EXPECT_EQ(Captions(), c.Captions);
+        for (size_t n = 0; n < c.LinesLeft.size(); ++n)
+            EXPECT_DOUBLE_EQ(Lay().Views[n + 1].OffsetY, -ViewLineY(static_cast<int32_t>(c.LinesLeft[n])));
         Stop();
     }
 }
