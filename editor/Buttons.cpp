@@ -14,8 +14,23 @@ void TDownButton::SetDown(bool down)
     setChecked(down);
 }
 
+bool TDownButton::event(QEvent* event)
+{
+    // A button disabled during its own press still takes the release; one that was
+    // disabled when pressed takes neither.
+    if (event->type() == QEvent::MouseButtonPress && !isEnabled())
+        pressed_ = false;
+    if (event->type() == QEvent::MouseButtonRelease && !isEnabled() && pressed_) {
+        mouseReleaseEvent(static_cast<QMouseEvent*>(event));
+        event->accept();
+        return true;
+    }
+    return QToolButton::event(event);
+}
+
 void TDownButton::mousePressEvent(QMouseEvent* event)
 {
+    pressed_ = true;
     const QPoint p = event->position().toPoint();
     emit MouseDown(MouseButtonOf(event->button()), ShiftOf(event->modifiers(), event->buttons()), p.x(), p.y());
     QToolButton::mousePressEvent(event);
@@ -23,6 +38,7 @@ void TDownButton::mousePressEvent(QMouseEvent* event)
 
 void TDownButton::mouseReleaseEvent(QMouseEvent* event)
 {
+    pressed_ = event->buttons() != Qt::NoButton;
     const QPoint p = event->position().toPoint();
     emit MouseUp(MouseButtonOf(event->button()), ShiftOf(event->modifiers(), event->buttons()), p.x(), p.y());
     QToolButton::mouseReleaseEvent(event);

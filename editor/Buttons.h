@@ -1,7 +1,8 @@
 #pragma once
 // The forms' buttons: their pressed ("down") state is set only by the program,
 // never by a click, and they report mouse presses and releases with the keys and
-// buttons held, before the click runs.
+// buttons held, before the click runs. A button that its press handler disabled
+// still reports the release that ends that press, so that the handler can enable it again.
 #include "editor/ShiftState.h"
 
 #include <QImage>
@@ -19,9 +20,13 @@ signals:
     void MouseUp(TMouseButton button, TShiftState shift, int x, int y);
 
 protected:
+    bool event(QEvent* event) override;
     void nextCheckState() override {}
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    bool pressed_ = false; // a press reached this button and its release has not yet
 };
 
 // A tool bar's text button.

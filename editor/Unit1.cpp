@@ -478,6 +478,7 @@ void TForm1::ConnectHandlers()
         else
             FormMouseWheelUp(this, s, pos, handled);
     };
+    ConnectLayerButtons();
     ConnectTreesAndTabs();
     // The window sees every key before its controls do.
     qApp->installEventFilter(this);

@@ -207,7 +207,7 @@ public:
     void cbSuiheiMouseUp(QObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
     void cbSuityokuMouseUp(QObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
 
-    // ---- layer and group buttons (Unit1Layers.cpp) ----
+    // ---- layer and group buttons (Unit1Layers*.cpp) ----
     void SetDefaultLayState();
     void CheckLayDisplay();
     void CheckLayGrpDisplay();
@@ -215,6 +215,15 @@ public:
     void ShowWriteLayName();
     // Dest := Dest AND Source, pixel by pixel over 16 x 16 (white leaves Dest as it was).
     QImage& BmpJoin(QImage& Dest, const QImage& Source);
+    // The presses and releases of the buttons (Unit1LayersPress.cpp); Shift, not Button,
+    // tells which mouse buttons and keys are held. None of them marks the document changed.
+    void TBtnRayMouseDown(QObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
+    void SpBtnRayMouseUp(QObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
+    void TBtnRayGrpMouseDown(QObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
+    void SpBtnRayGrpMouseUp(QObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
+    void SpBtnLayallMouseDown(QObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
+    void SpBtnLayGpallMouseDown(QObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
+    void ConnectLayerButtons(); // wires the handlers above to the buttons
 
     // ---- trees (Unit1Tree.cpp, Unit1TreeMouse.cpp, Unit1TreeMenu.cpp) ----
     void BuildViewTree(int32_t ViewHigh);

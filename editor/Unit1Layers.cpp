@@ -4,6 +4,7 @@
 #include "editor/Unit1.h"
 
 #include "editor/Buttons.h"
+#include "editor/Unit1LayersParts.h"
 #include "engine/Zovunit.h"
 #include "platform/Cp932.h"
 
@@ -12,6 +13,8 @@
 
 #include <map>
 #include <string>
+
+using layers::CurrentView;
 
 namespace {
 
@@ -34,15 +37,6 @@ const QImage& Glyph(const std::string& name)
 char HexDigit(int32_t v)
 {
     return "0123456789ABCDEF"[v & 0xF];
-}
-
-// The current view of the current layout; null when the model names none.
-CLayCount* CurrentView()
-{
-    CLayMain* lay = CurrentLayout();
-    if (!lay || lay->ViewIndex < 0 || lay->ViewIndex >= static_cast<int32_t>(lay->Views.size()))
-        return nullptr;
-    return &lay->Views[lay->ViewIndex];
 }
 
 // The marks of one entry, as its button shows them.

@@ -3,6 +3,7 @@
 #include "editor/Buttons.h"
 #include "engine/Zovunit.h"
 #include "platform/Cp932.h"
+#include "tests/editor/support/LayerGlyphs.h"
 #include "tests/editor/support/MainWindowFixture.h"
 
 #include <QLabel>
@@ -10,36 +11,6 @@
 using namespace testsupport;
 
 namespace {
-
-QImage Resource(const char* name)
-{
-    return QImage(QStringLiteral(":/glyphs/") + QLatin1String(name)).convertToFormat(QImage::Format_RGB32);
-}
-
-// The AND of the named glyphs: what a button shows for these marks.
-QImage Marked(std::initializer_list<const char*> names)
-{
-    QImage out(16, 16, QImage::Format_RGB32);
-    out.fill(Qt::white);
-    for (const char* n : names) {
-        const QImage g = Resource(n);
-        for (int y = 0; y < 16; ++y)
-            for (int x = 0; x < 16; ++x)
-                out.setPixel(x, y, out.pixel(x, y) & g.pixel(x, y));
-    }
-    return out;
-}
-
-int DifferentPixels(const QImage& a, const QImage& b)
-{
-    if (a.size() != b.size())
-        return -1;
-    int n = 0;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x)
-            n += a.pixel(x, y) != b.pixel(x, y);
-    return n;
-}
 
 CLayCount& View()
 {
@@ -67,7 +38,7 @@ TEST_F(LayersTest, GlyphsShowDigitBarsStateAndProtect)
     struct TCase {
         uint32_t State, Protect;
         bool Line, Text;
-        std::initializer_list<const char*> Shown;
+        std::vector<std::string> Shown;
     };
     const TCase cases[] = {
         {0, 0, true, true, {"Nill", "BarLine", "BarText"}},
