@@ -14,7 +14,8 @@ class QTreeWidgetItem;
 // "n:name", the name being the view's CP932 name.
 QString ViewNodeCaption(int32_t ViewNo, const std::string& Name);
 
-// A node with an empty check box, which only a press of the tree toggles: the root when Parent is null, else its last child.
+// A node with an empty check box, which only a press of the tree toggles: the root
+// when Parent is null, else its last child.
 QTreeWidgetItem* AddViewNode(QTreeWidget& Tree, QTreeWidgetItem* Parent, const QString& Caption);
 
 // The node of absolute index Index in tree order; null when there is none.

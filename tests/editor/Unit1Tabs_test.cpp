@@ -128,6 +128,10 @@ TEST_F(TabsTest, ACopyIsNamedWithTheFirstFreeNumberAndOwnsItsViews)
     EXPECT_FALSE(Lays[2].ViewShow[2]);
     EXPECT_TRUE(Lays[0].ViewShow[2]);
     EXPECT_FALSE(DrawnNear(0, ViewLineY(2)));
+    QTest::mouseClick(&Tabs(), Qt::LeftButton, {}, TabCentre(0));
+    EXPECT_EQ(LayHead.LayIndex, 0);
+    EXPECT_EQ(Node(2)->checkState(0), Qt::Checked);
+    EXPECT_TRUE(DrawnNear(0, ViewLineY(2)));
 }
 
 TEST_F(TabsTest, DeletingALayoutMakesTheNextOneCurrentElseThePreviousOne)
@@ -168,16 +172,33 @@ TEST_F(TabsTest, DeletingTheOnlyLayoutAsksTheNewQuestion)
     }
 }
 
-TEST_F(TabsTest, ARightPressOnAnotherTabMakesItCurrentBeforeTheMenu)
+TEST_F(TabsTest, ARightPressMakesThePressedTabCurrentBeforeTheMenu)
 {
     OpenDocument({{"one", {"a"}}, {"two", {"a", "b"}}});
-    QTest::mouseClick(&Tabs(), Qt::RightButton, {}, TabCentre(1));
-    ProcessEvents();
-    EXPECT_TRUE(Form1->PopupMenu1->isVisible());
-    EXPECT_EQ(LayHead.LayIndex, 1);
-    EXPECT_EQ(Form1->TreeView1->topLevelItem(0)->childCount(), 2);
-    EXPECT_TRUE(DrawnNear(0, ViewLineY(2)));
-    Form1->PopupMenu1->close();
+    struct Case {
+        const char* Where;
+        QPoint At;
+        int Current;
+    };
+    const QRect last = Tabs().tabRect(1);
+    // Right of the last tab lies no tab: the menu is for the current layout.
+    const Case cases[] = {
+        {"tab two", last.center(), 1},
+        {"no tab", QPoint(last.right() + 20, last.center().y()), 1},
+        {"tab one", Tabs().tabRect(0).center(), 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Where);
+        ASSERT_TRUE(Tabs().rect().contains(c.At));
+        QTest::mouseClick(&Tabs(), Qt::RightButton, {}, c.At);
+        ProcessEvents();
+        EXPECT_TRUE(Form1->PopupMenu1->isVisible());
+        EXPECT_EQ(LayHead.LayIndex, c.Current);
+        EXPECT_EQ(Tabs().currentIndex(), c.Current);
+        EXPECT_EQ(Form1->TreeView1->topLevelItem(0)->childCount(), c.Current + 1);
+        EXPECT_EQ(DrawnNear(0, ViewLineY(2)), c.Current == 1);
+        Form1->PopupMenu1->close();
+    }
 }
 
 TEST_F(TabsTest, RenamingATabCaptionsItAndCancelLeavesIt)
