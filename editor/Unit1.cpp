@@ -9,6 +9,7 @@
 #include "editor/Resources.h"
 #include "editor/StatusBar.h"
 #include "editor/TabControl.h"
+#include "editor/ViewTree.h"
 
 #include <QActionGroup>
 #include <QApplication>
@@ -260,7 +261,7 @@ void TForm1::CreateRightPanel()
     SpeedButton1->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     column->addWidget(SpeedButton1);
 
-    TreeView1 = Named(new QTreeWidget(Panel2), "TreeView1");
+    TreeView1 = Named(new TViewTree(Panel2), "TreeView1");
     TreeView1->setHeaderHidden(true);
     TreeView1->setIndentation(19);
     TreeView1->setRootIsDecorated(false);
@@ -398,6 +399,7 @@ void TForm1::CreatePopupMenus()
     Pop1Rename = AddPlainItem(PopupMenu1, "Pop1Rename", "名前変更(&R)");
     Pop1Move = AddPlainItem(PopupMenu1, "Pop1Move", "移動(&M)");
     Pop1Move->setVisible(false);
+    Pop1Move->setEnabled(false);
 
     PopupMenu2 = Named(new QMenu(this), "PopupMenu2");
     auto* papers = new QActionGroup(PopupMenu2);
@@ -477,6 +479,7 @@ void TForm1::ConnectHandlers()
             FormMouseWheelUp(this, s, pos, handled);
     };
     ConnectLayerButtons();
+    ConnectTreesAndTabs();
     // The window sees every key before its controls do.
     qApp->installEventFilter(this);
 }
@@ -506,13 +509,6 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event)
     // handler. (A later event may reuse the address of an earlier one.)
     static QPointer<QWidget> lastReceiver;
     static const QEvent* lastEvent = nullptr;
-    if (event->type() == QEvent::MouseButtonPress && TreeView1 && watched == TreeView1->viewport()) {
-        auto* press = static_cast<QMouseEvent*>(event);
-        const QPoint p = press->position().toPoint();
-        TreeView1MouseDown(TreeView1, MouseButtonOf(press->button()), ShiftOf(press->modifiers(), press->buttons()),
-                           p.x(), p.y());
-        return false;
-    }
     if (event->type() != QEvent::KeyRelease || !watched->isWidgetType())
         return false;
     auto* w = static_cast<QWidget*>(watched);

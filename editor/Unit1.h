@@ -13,6 +13,7 @@
 #include <QMainWindow>
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -224,12 +225,35 @@ public:
     void SpBtnLayGpallMouseDown(QObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
     void ConnectLayerButtons(); // wires the handlers above to the buttons
 
-    // ---- trees (Unit1Tree.cpp) ----
+    // ---- trees (Unit1Tree.cpp, Unit1TreeMouse.cpp, Unit1TreeMenu.cpp) ----
     void BuildViewTree(int32_t ViewHigh);
     void BlockTreeClear();
+    // Node: the tree's selected node, whose view becomes current.
+    void TreeView1Change(QObject* Sender, QTreeWidgetItem* Node);
+    void TreeView1CustomDrawItem(QObject* Sender, QTreeWidgetItem* Node, TColor& FontColor);
     void TreeView1DblClick(QObject* Sender);
     // Every press in the tree of views, on a node or on empty space, marks the document changed.
     void TreeView1MouseDown(QObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
+    void treeV1ChengeClick(QObject* Sender);
+    void treeV1DelClick(QObject* Sender);
+    void SpeedButton1Click(QObject* Sender);
+
+    // ---- layouts and paper (Unit1Tabs.cpp, Unit1TabDrag.cpp, Unit1Paper.cpp) ----
+    void TabControl1MouseDown(QObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
+    void TabControl1Change(QObject* Sender);
+    void Pop1NewClick(QObject* Sender);
+    void Pop1CopyClick(QObject* Sender);
+    void Pop1DeleteClick(QObject* Sender);
+    void Pop1RenameClick(QObject* Sender);
+    // X, Y in the tab strip's coordinates.
+    void TabControl1DragOver(QObject* Sender, QObject* Source, int X, int Y, bool& Accept);
+    void TabControl1DragDrop(QObject* Sender, QObject* Source, int X, int Y);
+    void TabControl1EndDrag(QObject* Sender, QObject* Target, int X, int Y);
+    void sbtnPaperSizeClick(QObject* Sender);
+    void PaperSizeChange(QAction* Sender); // one of PaperItems
+    int32_t DragOverTab = 0; // the tab under the mouse at the last drag-over
+    // The handlers of the trees, the tabs and the paper, wired to their controls.
+    void ConnectTreesAndTabs();
 
 protected:
     void closeEvent(QCloseEvent* event) override;

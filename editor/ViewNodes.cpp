@@ -1,11 +1,12 @@
 #include "editor/ViewNodes.h"
 
+#include "editor/ViewTree.h"
 #include "platform/Cp932.h"
 
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 
-#include <unordered_map>
+#include <algorithm>
 
 QString ViewNodeCaption(int32_t ViewNo, const std::string& Name)
 {
@@ -16,7 +17,7 @@ QTreeWidgetItem* AddViewNode(QTreeWidget& Tree, QTreeWidgetItem* Parent, const Q
 {
     auto* node = Parent ? new QTreeWidgetItem(Parent) : new QTreeWidgetItem(&Tree);
     node->setText(0, Caption);
-    node->setFlags(node->flags() | Qt::ItemIsUserCheckable);
+    node->setFlags(node->flags() & ~Qt::ItemIsUserCheckable);
     node->setCheckState(0, Qt::Unchecked);
     return node;
 }
@@ -41,19 +42,28 @@ void SetViewNodeChecked(QTreeWidgetItem& Node, bool Checked)
     Node.setCheckState(0, Checked ? Qt::Checked : Qt::Unchecked);
 }
 
+int32_t ViewNodeIndex(const QTreeWidgetItem& Node)
+{
+    QTreeWidget* tree = Node.treeWidget();
+    if (!tree)
+        return -1;
+    int32_t index = 0;
+    for (QTreeWidgetItemIterator it(tree); *it; ++it, ++index)
+        if (*it == &Node)
+            return index;
+    return -1;
+}
+
 std::vector<int32_t> SelectedViewIndices(const QTreeWidget& Tree)
 {
-    const QList<QTreeWidgetItem*> selected = Tree.selectedItems();
+    const auto* views = qobject_cast<const TViewTree*>(&Tree);
+    QList<QTreeWidgetItem*> items = views ? views->SelectionOrder() : Tree.selectedItems();
+    if (!views)
+        std::sort(items.begin(), items.end(), [](const QTreeWidgetItem* a, const QTreeWidgetItem* b) {
+            return ViewNodeIndex(*a) < ViewNodeIndex(*b);
+        });
     std::vector<int32_t> indices;
-    if (selected.isEmpty())
-        return indices;
-    std::unordered_map<const QTreeWidgetItem*, int32_t> indexOf;
-    int32_t i = 0;
-    for (QTreeWidgetItemIterator it(const_cast<QTreeWidget*>(&Tree)); *it; ++it)
-        indexOf.emplace(*it, i++);
-    indices.reserve(static_cast<size_t>(selected.size()));
-    for (const QTreeWidgetItem* node : selected)
-        if (const auto found = indexOf.find(node); found != indexOf.end())
-            indices.push_back(found->second);
+    for (const QTreeWidgetItem* item : items)
+        indices.push_back(ViewNodeIndex(*item));
     return indices;
 }
