@@ -43,19 +43,26 @@ double StrToFloat(const QString& text)
 
 QString BairituText(double Value)
 {
-    QString text = QString::number(Value, 'g', 15);
-    if (text.contains(QLatin1Char('e'))) {
-        // Beyond %g's plain range: as many decimals as the 15 digits leave, the zeros cut off.
-        const int exponent = Value == 0 ? 0 : int(std::floor(std::log10(std::abs(Value))));
-        text = QString::number(Value, 'f', std::max(0, 14 - exponent));
-        if (text.contains(QLatin1Char('.'))) {
-            while (text.endsWith(QLatin1Char('0')))
-                text.chop(1);
-            if (text.endsWith(QLatin1Char('.')))
-                text.chop(1);
-        }
-    }
-    return text.replace(QLatin1Char('.'), QLocale::system().decimalPoint());
+    if (!std::isfinite(Value))
+        return QString::number(Value);
+    // The 15 significant digits and the exponent, then the point put in its place.
+    const QString e = QString::asprintf("%.14e", Value);
+    const int mark = int(e.indexOf(QLatin1Char('e')));
+    const bool negative = e.startsWith(QLatin1Char('-'));
+    QString digits = e.left(mark).remove(QLatin1Char('-')).remove(QLatin1Char('.'));
+    while (digits.size() > 1 && digits.endsWith(QLatin1Char('0')))
+        digits.chop(1);
+    const int point = e.mid(mark + 1).toInt() + 1;
+    QString text;
+    if (point <= 0)
+        text = QLatin1Char('0') + QLocale::system().decimalPoint() + QString(-point, QLatin1Char('0')) + digits;
+    else if (point >= digits.size())
+        text = digits + QString(point - digits.size(), QLatin1Char('0'));
+    else
+        text = digits.left(point) + QLocale::system().decimalPoint() + digits.mid(point);
+    if (text == QLatin1String("0"))
+        return text;
+    return negative ? QLatin1Char('-') + text : text;
 }
 
 TdlgPBairitu::TdlgPBairitu(QWidget* parent)
