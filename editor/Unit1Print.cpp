@@ -14,6 +14,7 @@
 
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QLayout>
 #include <QLineEdit>
 
 namespace {
@@ -40,6 +41,7 @@ void ApplyCustomFactor(TForm1& Form)
     Form.ComboBox1->setItemText(kCustomItem, QStringLiteral("任意倍率(") + BairituText(NiniBairitu) +
                                                  QStringLiteral("%)"));
     Form.ComboBox1->setCurrentIndex(kCustomItem);
+    Form.ComboBox1->lineEdit()->setCursorPosition(0);
     filecmd::RenderSheet(Form);
 }
 
@@ -62,6 +64,10 @@ void TForm1::ConnectPrintBar()
     for (const char* item : kPercentItems)
         ComboBox1->addItem(QString::fromUtf8(item));
     ComboBox1->setCurrentIndex(2);
+    ComboBox1->lineEdit()->setCursorPosition(0);
+    // The bar was sized for the empty box.
+    ToolBar5->layout()->invalidate();
+    ToolBar5->setFixedWidth(ToolBar5->sizeHint().width());
 
     connect(FilePrint1, &QAction::triggered, this, &TForm1::FilePrint1Execute);
     connect(FilePrintSetup1, &QAction::triggered, this, &TForm1::FilePrintSetup1Execute);
@@ -69,6 +75,9 @@ void TForm1::ConnectPrintBar()
     connect(tbsPDF, &QToolButton::clicked, this, &TForm1::tbsPDFClick);
     connect(ToolButton7, &QToolButton::clicked, this, &TForm1::ToolButton7Click);
     connect(ComboBox1, &QComboBox::activated, this, &TForm1::ComboBox1Change);
+    // A chosen item reads from its start, where the percentage is.
+    connect(ComboBox1, &QComboBox::currentIndexChanged, ComboBox1->lineEdit(),
+            [this] { ComboBox1->lineEdit()->setCursorPosition(0); });
     connect(ComboBox1->lineEdit(), &QLineEdit::textEdited, this, &TForm1::ComboBox1Change);
 }
 
