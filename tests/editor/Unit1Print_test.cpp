@@ -523,3 +523,20 @@ TEST_F(PrintTest, CancellingThePrinterSetUpChangesNothing)
     EXPECT_FALSE(Form1->ToolBar5->isVisible());
     EXPECT_FALSE(PrintPreview);
 }
+
+TEST_F(PrintTest, ALayoutWithoutAFilePrintsUntitledAndAnEmptySheetPrintsNothing)
+{
+    if (!HasPdfToPpm())
+        GTEST_SKIP() << "pdftoppm is not installed";
+    QTest::mouseClick(Form1->tbsNew1, Qt::LeftButton);
+    ProcessEvents();
+    ASSERT_EQ(Form1->LayFileName, "");
+    EnterPrintMode(pdf);
+    QTest::mouseClick(Form1->tbsPrint, Qt::LeftButton);
+    ProcessEvents();
+    EXPECT_TRUE(Script.Messages().empty());
+    EXPECT_EQ(Form1->Printer().Printer().docName(), QString());
+    const auto page = Rasterise(pdf, dir.File("empty"));
+    ASSERT_TRUE(page);
+    EXPECT_TRUE(InkColours(*page).empty());
+}
