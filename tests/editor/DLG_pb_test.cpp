@@ -92,7 +92,7 @@ TEST_F(PBairituDialog, TextThatIsNoNumberIsReportedAndTheDialogStaysOpen)
         Type(typed);
         QTest::mouseClick(dlg->btnOK, Qt::LeftButton);
         ASSERT_EQ(script.Messages().size(), 1u);
-        EXPECT_EQ(script.Messages()[0], "'" + std::string(typed) + "' は浮動小数点数ではありません");
+        EXPECT_EQ(script.Messages()[0], std::string("'").append(typed).append("' は浮動小数点数ではありません"));
         EXPECT_EQ(script.Asked[0].Type, TMsgDlgType::mtError);
         EXPECT_EQ(NiniBairitu, 100.0);
         EXPECT_FALSE(PBairituDone);
