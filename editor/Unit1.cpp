@@ -10,6 +10,7 @@
 #include "editor/StatusBar.h"
 #include "editor/TabControl.h"
 #include "editor/ViewTree.h"
+#include "platform/Printer.h"
 
 #include <QActionGroup>
 #include <QApplication>
@@ -442,6 +443,7 @@ void TForm1::ConnectHandlers()
     on(Contents1, &TForm1::HelpContents1Execute);
     on(About1, &TForm1::HelpContextAction1Execute);
     on(Settei1, &TForm1::Settei1Click);
+    ConnectPrintBar();
 
     // The tool buttons run their actions; 新規作成 runs New itself.
     connect(tbsNew1, &QToolButton::clicked, this, &TForm1::FileNew1Execute);
@@ -487,6 +489,8 @@ void TForm1::ConnectHandlers()
 void TForm1::closeEvent(QCloseEvent* event)
 {
     FormClose(*event);
+    if (event->isAccepted())
+        ForgetPBairitu();
 }
 
 void TForm1::wheelEvent(QWheelEvent* event)

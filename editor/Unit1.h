@@ -34,6 +34,7 @@ class TStatusBar;
 class TTabControl;
 class TTextToolButton;
 class TToolBar;
+class TPrinter;
 
 class TForm1 : public QMainWindow {
     Q_OBJECT
@@ -254,6 +255,23 @@ public:
     int32_t DragOverTab = 0; // the tab under the mouse at the last drag-over
     // The handlers of the trees, the tabs and the paper, wired to their controls.
     void ConnectTreesAndTabs();
+
+    // ---- printing (Unit1Print.cpp) ----
+    // The printer of the print command, as the set-up dialog left it; made on first use.
+    TPrinter& Printer();
+    std::unique_ptr<TPrinter> PrinterObject;
+    // The custom percentage's closing, connected while the print bar waits for it.
+    QMetaObject::Connection PBairituWait;
+    // The print bar's items and the printing handlers, wired once at creation.
+    void ConnectPrintBar();
+    void FilePrint1Execute();
+    void FilePrintSetup1Execute();
+    void ComboBox1Change();
+    void tbsPrintClick();
+    void tbsPDFClick();
+    void ToolButton7Click();
+    // The main window is closing: the print-percentage dialog closes with it, and nothing waits for it.
+    void ForgetPBairitu();
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -1,5 +1,6 @@
 #include "platform/Metafile.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace platform {
@@ -15,7 +16,8 @@ public:
         const QPointF q = t_.map(QPointF(p.X, p.Y));
         return {int32_t(std::floor(q.x() + 0.5)), int32_t(std::floor(q.y() + 0.5))};
     }
-    QPainterPath Map(const QPainterPath& p) const { return t_.map(p); }
+    QPointF Map(QPointF p) const { return t_.map(p); }
+    QPainterPath Map(const QPainterPath& p) const { return t_.isIdentity() ? p : t_.map(p); }
     QRegion Map(const QRegion& r) const { return t_.map(r); }
     QRect Map(const QRect& r) const { return t_.mapRect(r); }
     TPen Map(TPen pen) const
@@ -38,8 +40,8 @@ private:
 
 class Player {
 public:
-    Player(CanvasDevice& target, const QTransform& t, const QRegion* baseClip)
-        : target_(target), map_(t), base_(baseClip)
+    Player(const MetafileRecord& record, CanvasDevice& target, const QTransform& t, const QRegion* baseClip)
+        : record_(record), target_(target), map_(t), base_(baseClip)
     {
     }
 
@@ -59,29 +61,48 @@ public:
     void operator()(const op::Line& o) { target_.Line(map_.Map(o.From), map_.Map(o.To)); }
     void operator()(const op::Polyline& o)
     {
-        std::vector<TPoint> points;
-        points.reserve(o.Points.size());
-        for (const TPoint& p : o.Points)
-            points.push_back(map_.Map(p));
-        target_.Polyline(points.data(), int(points.size()));
+        points_.clear();
+        for (size_t i = o.First; i < o.First + o.Count; ++i)
+            points_.push_back(map_.Map(record_.Points[i]));
+        target_.Polyline(points_.data(), int(points_.size()));
+    }
+    void operator()(const op::Stroke& o)
+    {
+        QPainterPath outline(map_.Map(record_.StrokePoints[o.First]));
+        for (size_t i = o.First + 1; i < o.First + o.Count; ++i)
+            outline.lineTo(map_.Map(record_.StrokePoints[i]));
+        target_.Shape(QPainterPath(), outline);
     }
     void operator()(const op::Shape& o) { target_.Shape(map_.Map(o.Fill), map_.Map(o.Outline)); }
     void operator()(const op::Region& o) { target_.FillRegion(map_.Map(o.Value)); }
-    void operator()(const op::Text& o) { target_.Text(map_.Map(o.Value)); }
-    void operator()(const op::Image& o) { target_.Image(map_.Map(o.Target), o.Value); }
+    void operator()(const op::Text& o) { target_.Text(map_.Map(*o.Value)); }
+    void operator()(const op::Image& o) { target_.Image(map_.Map(o.Value->first), o.Value->second); }
 
 private:
+    const MetafileRecord& record_;
     CanvasDevice& target_;
     Mapper map_;
     const QRegion* base_;
+    std::vector<TPoint> points_; // the polyline being played, mapped
 };
+
+// Whether path is one open figure of straight lines: a move and lines only.
+bool IsOpenLineFigure(const QPainterPath& path)
+{
+    if (path.elementCount() < 2 || !path.elementAt(0).isMoveTo())
+        return false;
+    for (int i = 1; i < path.elementCount(); ++i)
+        if (!path.elementAt(i).isLineTo())
+            return false;
+    return true;
+}
 
 } // namespace
 
 void PlayMetafile(const MetafileRecord& record, CanvasDevice& target, const QTransform& transform,
                   const QRegion* baseClip)
 {
-    Player player(target, transform, baseClip);
+    Player player(record, target, transform, baseClip);
     target.SetClip(baseClip);
     for (const MetafileOp& o : record.Ops)
         std::visit(player, o);
@@ -100,9 +121,25 @@ void MetafileRecorder::SetClip(const QRegion* clip)
     Add(op::Clip{clip ? std::optional<QRegion>(*clip) : std::nullopt});
 }
 
+void MetafileRecorder::Shape(const QPainterPath& fill, const QPainterPath& outline)
+{
+    // Most figures of a drawing are dashes: their points go into one array
+    // instead of a path of their own each.
+    if (!fill.isEmpty() || !IsOpenLineFigure(outline)) {
+        Add(op::Shape{fill, outline});
+        return;
+    }
+    const size_t first = record_->StrokePoints.size();
+    for (int i = 0; i < outline.elementCount(); ++i)
+        record_->StrokePoints.push_back(outline.elementAt(i));
+    Add(op::Stroke{first, record_->StrokePoints.size() - first});
+}
+
 void MetafileRecorder::Polyline(const TPoint* points, int count)
 {
-    Add(op::Polyline{std::vector<TPoint>(points, points + count)});
+    const size_t first = record_->Points.size();
+    record_->Points.insert(record_->Points.end(), points, points + std::max(count, 0));
+    Add(op::Polyline{first, record_->Points.size() - first});
 }
 
 } // namespace platform

@@ -4,8 +4,10 @@
 // pixel offset paints exactly what direct drawing paints.
 #include "platform/CanvasDevice.h"
 
+#include <deque>
 #include <memory>
 #include <optional>
+#include <type_traits>
 #include <variant>
 #include <vector>
 
@@ -16,18 +18,46 @@ struct Pen { TPen Value; };
 struct Brush { TBrush Value; };
 struct Clip { std::optional<QRegion> Value; };
 struct Line { TPoint From, To; };
-struct Polyline { std::vector<TPoint> Points; };
-struct Shape { QPainterPath Fill, Outline; };
+// Count points of the recording's Points from First.
+struct Polyline { size_t First, Count; };
+// An outline of one open figure of straight lines with nothing to fill (a dash, say):
+// Count points of the recording's StrokePoints from First.
+struct Stroke { size_t First, Count; };
+// Movable without throwing (QPainterPath's own move may throw), so that a growing
+// recording moves its figures instead of copying them.
+struct Shape {
+    QPainterPath Fill, Outline;
+    Shape(const QPainterPath& fill, const QPainterPath& outline) : Fill(fill), Outline(outline) {}
+    Shape(const Shape&) = default;
+    Shape& operator=(const Shape&) = default;
+    Shape(Shape&& o) noexcept
+    {
+        Fill.swap(o.Fill);
+        Outline.swap(o.Outline);
+    }
+    Shape& operator=(Shape&& o) noexcept
+    {
+        Fill.swap(o.Fill);
+        Outline.swap(o.Outline);
+        return *this;
+    }
+};
 struct Region { QRegion Value; };
-struct Text { TextItem Value; };
-struct Image { QRect Target; QImage Value; };
+// The large figures are held apart, so that a recording of many small ones stays small.
+struct Text { std::shared_ptr<const TextItem> Value; };
+struct Image { std::shared_ptr<const std::pair<QRect, QImage>> Value; };
 } // namespace op
 
-using MetafileOp = std::variant<op::Pen, op::Brush, op::Clip, op::Line, op::Polyline, op::Shape,
+using MetafileOp = std::variant<op::Pen, op::Brush, op::Clip, op::Line, op::Polyline, op::Stroke, op::Shape,
                                 op::Region, op::Text, op::Image>;
 
+static_assert(std::is_nothrow_move_constructible_v<MetafileOp>);
+
 struct MetafileRecord {
-    std::vector<MetafileOp> Ops;
+    // In blocks: a long recording grows without moving what it holds.
+    std::deque<MetafileOp> Ops;
+    std::vector<TPoint> Points;        // of all polylines, one after the other
+    std::vector<QPointF> StrokePoints; // of all strokes
 };
 
 // Replays record on target through transform; the recorded clips are cut to
@@ -51,10 +81,13 @@ public:
     void SetClip(const QRegion* clip) override;
     void Line(TPoint from, TPoint to) override { Add(op::Line{from, to}); }
     void Polyline(const TPoint* points, int count) override;
-    void Shape(const QPainterPath& fill, const QPainterPath& outline) override { Add(op::Shape{fill, outline}); }
+    void Shape(const QPainterPath& fill, const QPainterPath& outline) override;
     void FillRegion(const QRegion& region) override { Add(op::Region{region}); }
-    void Text(const TextItem& item) override { Add(op::Text{item}); }
-    void Image(const QRect& target, const QImage& image) override { Add(op::Image{target, image}); }
+    void Text(const TextItem& item) override { Add(op::Text{std::make_shared<const TextItem>(item)}); }
+    void Image(const QRect& target, const QImage& image) override
+    {
+        Add(op::Image{std::make_shared<const std::pair<QRect, QImage>>(target, image)});
+    }
 
 private:
     void Add(MetafileOp o) { record_->Ops.push_back(std::move(o)); }

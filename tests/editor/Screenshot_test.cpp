@@ -2,11 +2,20 @@
 // settings: written as PNG files into $FOLIOSET_SCREENSHOT_OUT when it is set;
 // without it the steps run all the same and nothing is written.
 #include "editor/Buttons.h"
+#include "editor/ControlBar.h"
+#include "editor/DLG_pb.h"
 #include "editor/TABPGDLG.h"
+#include "engine/UnitGvar.h"
 #include "tests/editor/support/MainWindowFixture.h"
 #include "tests/editor/support/PagesDlgShots.h"
+#include "tests/support/TempDir.h"
 
+#include <QComboBox>
 #include <QDir>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPrinter>
+#include <QPushButton>
 #include <QPixmap>
 #include <QTest>
 
@@ -65,4 +74,36 @@ TEST_F(ScreenshotTest, EverySettingsPage)
                                  "settings-4-texts"};
     for (int page = 0; page < 4; ++page)
         Shoot(GrabSettingsPage(*PagesDlg, page), names[page]);
+}
+
+TEST_F(ScreenshotTest, PrintModeWithThePageOutlineAndThePercentageDialog)
+{
+    ASSERT_TRUE(Start());
+    Script.FileAnswers = {kDemo + "/plan.zov"};
+    QTest::mouseClick(Form1->tbsOpen1, Qt::LeftButton);
+    ProcessEvents();
+    const TempDir dir;
+    const QString pdf = QString::fromStdString(dir.File("plan.pdf"));
+    Script.PrinterAnswers = {[pdf](QPrinter& p) {
+        p.setOutputFormat(QPrinter::PdfFormat);
+        p.setOutputFileName(pdf);
+        p.setPageSize(QPageSize(QPageSize::A3));
+        p.setPageOrientation(QPageLayout::Landscape);
+        return true;
+    }};
+    QTest::mouseClick(Form1->ToolButton2, Qt::LeftButton);
+    ProcessEvents();
+    ASSERT_TRUE(Form1->ToolBar5->isVisible());
+    EXPECT_TRUE(PrintPreview);
+    Shoot(*Form1, "main-window-print-mode");
+
+    // 任意倍率: the dialog over the window, which stays usable.
+    while (Form1->ComboBox1->currentIndex() < 7)
+        QTest::keyClick(Form1->ComboBox1, Qt::Key_Down);
+    ProcessEvents();
+    ASSERT_TRUE(dlgPBairitu->isVisible());
+    Shoot(*dlgPBairitu, "print-percentage");
+    QTest::mouseClick(dlgPBairitu->btnCancel, Qt::LeftButton);
+    ProcessEvents();
+    EXPECT_TRUE(Script.Messages().empty());
 }

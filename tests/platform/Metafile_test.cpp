@@ -31,7 +31,15 @@ void Scene(TCanvas& c)
     c.LineTo(60, 30);
     c.EndPath();
     c.StrokePath();
+    c.BeginPath();
+    c.MoveTo(34, 26);
+    c.LineTo(44, 22);
+    c.LineTo(54, 27);
+    c.EndPath();
+    c.StrokePath();
     c.Pen = TPen{};
+    const TPoint zig[] = {{36, 58}, {44, 52}, {52, 58}, {60, 52}};
+    c.Polyline(zig, 4);
     c.Pen.Color = RGB(0, 255, 0);
     const TRegion clip = CreateRectRgn(34, 34, 56, 56);
     c.SelectClipRgn(&clip);
