@@ -24,6 +24,7 @@ class QImage;
 class QLabel;
 class QMenu;
 class QMenuBar;
+class QPushButton;
 class QTreeWidget;
 class QTreeWidgetItem;
 class TCheckBox;
@@ -270,6 +271,12 @@ public:
     void tbsPrintClick();
     void tbsPDFClick();
     void ToolButton7Click();
+    // Two buttons of the form that are never shown: the print bar in place of the
+    // tool bars, and back.
+    QPushButton* Button1 = nullptr;
+    QPushButton* Button2 = nullptr;
+    void Button1Click();
+    void Button2Click();
     // The main window is closing: the print-percentage dialog closes with it, and nothing waits for it.
     void ForgetPBairitu();
 

@@ -16,6 +16,9 @@
 #include <QCoreApplication>
 #include <QLayout>
 #include <QLineEdit>
+#include <QPushButton>
+
+#include <tuple>
 
 namespace {
 
@@ -74,6 +77,13 @@ void TForm1::ConnectPrintBar()
     connect(tbsPrint, &QToolButton::clicked, this, &TForm1::tbsPrintClick);
     connect(tbsPDF, &QToolButton::clicked, this, &TForm1::tbsPDFClick);
     connect(ToolButton7, &QToolButton::clicked, this, &TForm1::ToolButton7Click);
+    for (auto [button, name, handler] : {std::tuple{&Button1, "Button1", &TForm1::Button1Click},
+                                         std::tuple{&Button2, "Button2", &TForm1::Button2Click}}) {
+        *button = new QPushButton(QString::fromLatin1(name), this);
+        (*button)->setObjectName(QString::fromLatin1(name));
+        (*button)->hide();
+        connect(*button, &QPushButton::clicked, this, handler);
+    }
     connect(ComboBox1, &QComboBox::activated, this, &TForm1::ComboBox1Change);
     // A chosen item reads from its start, where the percentage is.
     connect(ComboBox1, &QComboBox::currentIndexChanged, ComboBox1->lineEdit(),
@@ -89,10 +99,7 @@ void TForm1::FilePrint1Execute()
         return;
     PrPageSize[kSizeWidth] = Printer().GetDeviceCaps(HORZSIZE);
     PrPageSize[kSizeHeight] = Printer().GetDeviceCaps(VERTSIZE);
-    for (TToolBar* bar : {ToolBar1, ToolBar2, ToolBar3, ToolBar4})
-        bar->hide();
-    ControlBar1->PlaceBar(*ToolBar5, 11, 2);
-    ToolBar5->show();
+    Button1Click();
     PrintPreview = true;
     filecmd::RenderSheet(*this);
 }
@@ -146,6 +153,21 @@ void TForm1::tbsPrintClick()
 }
 
 void TForm1::tbsPDFClick() {}
+
+void TForm1::Button1Click()
+{
+    for (TToolBar* bar : {ToolBar1, ToolBar2, ToolBar3, ToolBar4})
+        bar->hide();
+    ControlBar1->PlaceBar(*ToolBar5, 11, 2);
+    ToolBar5->show();
+}
+
+void TForm1::Button2Click()
+{
+    ToolBar5->hide();
+    for (TToolBar* bar : {ToolBar1, ToolBar2, ToolBar3, ToolBar4})
+        bar->show();
+}
 
 void TForm1::ToolButton7Click()
 {

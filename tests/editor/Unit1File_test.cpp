@@ -402,10 +402,11 @@ TEST_F(FileCommands, YesInTheSaveQuestionGoesOnOnlyAfterTheLayoutIsWritten)
                 ASSERT_TRUE(LoadLayoutFile(save == kNamed ? zov : savedAs));
                 EXPECT_EQ(CurrentLayout()->ViewShow[0], changed) << "the change was written";
                 EXPECT_EQ(closed, command == kClose);
-                if (command == kOpen)
+                if (command == kOpen) {
                     EXPECT_EQ(form->LayFileName, opened);
-                else if (command == kNew)
+                } else if (command == kNew) {
                     EXPECT_EQ(form->LayFileName, "");
+                }
                 EXPECT_EQ(form->SaveAsResult, 0);
                 continue;
             }

@@ -236,10 +236,12 @@ TEST_F(LayerButtons, ARightClickMakesAnUnprotectedEntryTheWriteOne)
             EXPECT_EQ(kind.WriteRecord(), c.BecomesWrite ? n : formerRecord);
             EXPECT_EQ(kind.State(n), c.BecomesWrite ? 3u : c.State);
             EXPECT_EQ(kind.Protect(n), c.Protect);
-            if (former != n)
+            if (former != n) {
                 EXPECT_EQ(kind.State(former), c.BecomesWrite ? 2u : 3u);
-            if (!c.BecomesWrite)
+            }
+            if (!c.BecomesWrite) {
                 EXPECT_EQ(View().Groups, before);
+            }
             EXPECT_TRUE(kind.Button(n)->isEnabled());
             EXPECT_TRUE(ShowsGlyph(*kind.Button(n), GlyphOf(n, kind.State(n), c.Protect, kind.Group)));
             EXPECT_TRUE(ShowsGlyph(*kind.Button(former), GlyphOf(former, kind.State(former), 0, kind.Group)));

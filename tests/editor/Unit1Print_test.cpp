@@ -522,6 +522,15 @@ TEST_F(PrintTest, CancellingThePrinterSetUpChangesNothing)
     EXPECT_EQ(Script.Asked.back().Kind, "printer");
     EXPECT_FALSE(Form1->ToolBar5->isVisible());
     EXPECT_FALSE(PrintPreview);
+    // The form's two hidden buttons swap the bars and nothing else.
+    EXPECT_FALSE(Form1->Button1->isVisible());
+    Form1->Button1->click();
+    EXPECT_TRUE(Form1->ToolBar5->isVisible());
+    EXPECT_FALSE(Form1->ToolBar1->isVisible());
+    EXPECT_FALSE(PrintPreview);
+    Form1->Button2->click();
+    EXPECT_FALSE(Form1->ToolBar5->isVisible());
+    EXPECT_TRUE(Form1->ToolBar4->isVisible());
 }
 
 TEST_F(PrintTest, ALayoutWithoutAFilePrintsUntitledAndAnEmptySheetPrintsNothing)

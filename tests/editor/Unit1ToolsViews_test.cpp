@@ -126,7 +126,7 @@ TEST_F(ViewToolsTest, ALockedRectangleIsFlatAndASnappedOneSpansTheSnapPoint)
         Form1->cbSuityoku->setChecked(c.Vertical);
         Press(Form1->tbsShikaku1);
         Click(TDPoint{0, 40});
-        NameIt("v" + std::to_string(n++));
+        NameIt(std::string("v").append(std::to_string(n++)));
         if (c.RightClick)
             Click(Px(kDrawingPoint) + QPoint(2, 2), Qt::RightButton);
         else

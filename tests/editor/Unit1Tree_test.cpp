@@ -60,8 +60,9 @@ TEST_F(ViewTreeTest, CheckBoxesHideAndShowViewsAndTheBaseDrawing)
         EXPECT_FALSE(Lay().ViewShow[c.Node]);
         EXPECT_FALSE(DrawnNear(0, c.LineY));
         EXPECT_TRUE(Form1->Modified);
-        if (c.Node == 0)
+        if (c.Node == 0) {
             EXPECT_EQ(BaseShow, 0);
+        }
         // The press on a box leaves the current view.
         EXPECT_EQ(Lay().ViewIndex, 0);
         ClickBox(c.Node);
@@ -217,8 +218,9 @@ TEST_F(ViewTreeTest, DeletingAViewSelectsTheNextElseThePreviousOne)
             EXPECT_DOUBLE_EQ(v.OffsetY, -ViewLineY(static_cast<int32_t>(c.LinesLeft[n])));
             EXPECT_TRUE(DrawnNear(0, ViewLineY(static_cast<int32_t>(c.LinesLeft[n]))));
         }
-        if (c.Deleted == c.Views)
+        if (c.Deleted == c.Views) {
             EXPECT_FALSE(DrawnNear(0, ViewLineY(c.Deleted)));
+        }
         // Deleting the last view resets the tools.
         EXPECT_EQ(LayMode, c.Views == 1 ? 0 : 1200);
         LayMode = 0;
@@ -240,7 +242,7 @@ TEST_F(ViewTreeTest, RenamingAViewCaptionsItsNodeAndCancelLeavesIt)
         QString Caption;
     };
     OpenViews(2);
-    for (const Case c : {Case{false, "2:b"}, Case{true, "2:東"}}) {
+    for (const Case& c : {Case{false, "2:b"}, Case{true, "2:東"}}) {
         SCOPED_TRACE(c.Ok);
         std::string title;
         Script.ModalScripts.push_back([&title, c](QDialog& dialog) {
