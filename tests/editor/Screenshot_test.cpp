@@ -4,14 +4,23 @@
 #include "editor/Buttons.h"
 #include "editor/ControlBar.h"
 #include "editor/DLG_pb.h"
+#include "editor/OKCANCL2.h"
+#include "editor/PaintBox.h"
 #include "editor/TABPGDLG.h"
+#include "engine/Zovunit.h"
+#include "engine/jwwDraw/jwwDrawView.h"
 #include "engine/UnitGvar.h"
 #include "tests/editor/support/MainWindowFixture.h"
 #include "tests/editor/support/PagesDlgShots.h"
 #include "tests/support/TempDir.h"
 
 #include <QComboBox>
+#include <QAction>
+#include <QCoreApplication>
 #include <QDir>
+#include <QInputMethodEvent>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPrinter>
@@ -64,6 +73,52 @@ TEST_F(ScreenshotTest, MainWindowEmptyAfterLoadingTheDemoDrawingAndAfterOpeningI
     ProcessEvents();
     EXPECT_EQ(Form1->windowTitle(), QStringLiteral("plan.zov - Folioset"));
     Shoot(*Form1, "main-window-plan-zov");
+    EXPECT_TRUE(Script.Messages().empty());
+}
+
+// The demo layout as a user goes on composing it: a new view cut out of the drawing
+// and moved beside the others, a construction line below them, and a copy of the tab.
+TEST_F(ScreenshotTest, MainWindowWithAComposedLayout)
+{
+    ASSERT_TRUE(Start());
+    Script.FileAnswers = {kDemo + "/plan.zov"};
+    QTest::mouseClick(Form1->tbsOpen1, Qt::LeftButton);
+    ProcessEvents();
+    const int32_t lines = CurrentLayout()->SenHigh;
+    TPaintBox& box = *Form1->PaintBox1;
+    const auto click = [&box](double x, double y) {
+        const TPoint p = PaperToPx({x, y});
+        QTest::mouseClick(&box, Qt::LeftButton, {}, QPoint(p.X - box.width(), p.Y - box.height()));
+        ProcessEvents();
+    };
+
+    QTest::mouseClick(Form1->tbsShikaku1, Qt::LeftButton);
+    click(-40, -20);
+    Script.ModalScripts.push_back([](QDialog& d) {
+        auto& dialog = static_cast<TDlgLayoutName&>(d);
+        QInputMethodEvent typed; // as an input method commits Japanese text
+        typed.setCommitString(QStringLiteral("居間"));
+        QCoreApplication::sendEvent(dialog.Edit1, &typed);
+        QTest::mouseClick(dialog.OKBtn, Qt::LeftButton);
+    });
+    click(20, 40);
+    QTest::mouseClick(Form1->tbsChangeMove, Qt::LeftButton);
+    click(0, 0);
+    click(140, -100);
+    QTest::mouseClick(Form1->tbsLine1, Qt::LeftButton);
+    click(-100, -132);
+    click(100, -132);
+    QTest::keyClick(Form1, Qt::Key_Escape);
+    ProcessEvents();
+    ASSERT_EQ(CurrentLayout()->ViewHigh, 4);
+    EXPECT_EQ(CurrentLayout()->Views[4].OffsetX, 140);
+    EXPECT_EQ(CurrentLayout()->SenHigh, lines + 1);
+    Shoot(*Form1, "main-window-composed");
+
+    Form1->Pop1Copy->trigger();
+    ProcessEvents();
+    EXPECT_EQ(LayHead.LayHigh, 1);
+    Shoot(*Form1, "main-window-composed-copy");
     EXPECT_TRUE(Script.Messages().empty());
 }
 
