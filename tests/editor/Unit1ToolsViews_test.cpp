@@ -163,8 +163,11 @@ TEST_F(ViewToolsTest, ALockedRectangleIsFlatAndASnappedOneSpansTheSnapPoint)
 
 TEST_F(ViewToolsTest, TheSelectedViewsMoveByOneDisplacementWithTheirFramesFollowingTheMouse)
 {
-    SelectOnly(1);
+    // The base drawing selected with them stays where it is.
+    SelectOnly(0);
+    CtrlClickNode(1);
     CtrlClickNode(2);
+    ASSERT_EQ(Lay().ViewIndex, 2);
     Press(Form1->tbsChangeMove);
     EXPECT_EQ(LayMode, 150);
     const TDPoint from{-60, -30}, to{-40, -50}; // (20, -20) on paper
@@ -187,6 +190,7 @@ TEST_F(ViewToolsTest, TheSelectedViewsMoveByOneDisplacementWithTheirFramesFollow
     EXPECT_DOUBLE_EQ(lay.Views[2].OffsetY, kSouthOffset.Y + 20);
     EXPECT_DOUBLE_EQ(lay.Views[3].OffsetX, kRoundOffset.X);
     EXPECT_DOUBLE_EQ(lay.Views[0].OffsetX, 0);
+    EXPECT_DOUBLE_EQ(lay.Views[0].OffsetY, 0);
     // The north view now stands 20 mm right and 20 mm lower.
     s = Screen();
     EXPECT_EQ(ColorAt(s, Px(kNorthCut.X1 + 20, 10)), kToolLay);
