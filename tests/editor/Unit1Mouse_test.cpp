@@ -303,6 +303,10 @@ TEST_F(SheetMouse, AWheelStepAtTheLimitChangesAndRendersNothing)
 
 TEST_F(SheetMouse, TwoButtonsPressedAndReleasedInPlaceRecentre)
 {
+    // A halving first, so that there is a previous view for the recentring to leave alone.
+    TwoButtonDrag(Centre(), {Centre() + QPoint(-50, -50)});
+    const double prevZoom = PrevZoom;
+    const TDRect prevWin = PrevWin;
     const QPoint at = Centre() + QPoint(-120, 70);
     const TDPoint target = PaperOf(at);
     const double zoom = Zoom;
@@ -312,7 +316,8 @@ TEST_F(SheetMouse, TwoButtonsPressedAndReleasedInPlaceRecentre)
     EXPECT_EQ(Zoom, zoom);
     EXPECT_NEAR(WinCentre().X, target.X, 1e-9);
     EXPECT_NEAR(WinCentre().Y, target.Y, 1e-9);
-    EXPECT_EQ(PrevZoom, 0); // recentring keeps no previous view
+    EXPECT_EQ(PrevZoom, prevZoom);
+    EXPECT_EQ(PrevWin, prevWin);
     EXPECT_FALSE(form->Label1->isVisible());
 }
 

@@ -14,12 +14,16 @@
 #include "tests/editor/support/ToolsFixture.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QTreeWidget>
+#include <QWheelEvent>
 
 #include <cmath>
+#include <functional>
+#include <tuple>
 
 using namespace testsupport;
 
@@ -83,30 +87,47 @@ TEST_F(ViewToolsTest, ARectangleNamedInTheDialogBecomesTheCurrentShownCheckedVie
     EXPECT_GE(CountNear(Screen(), Px(40, 40), 1, kToolLay), 2);
 }
 
-TEST_F(ViewToolsTest, TheDialogsCancelSwallowsExactlyOneClick)
+TEST_F(ViewToolsTest, EveryClosingOfTheDialogWithoutANameSwallowsExactlyOneClick)
 {
-    const int32_t views = Lay().ViewHigh;
-    const int nodes = Form1->BaseNode->childCount();
-    const std::vector<bool> shown = Lay().ViewShow;
-    Press(Form1->tbsShikaku1);
-    Click(TDPoint{60, 40});
-    // A name typed, then Cancel.
-    Script.ModalScripts.push_back([](QDialog& d) {
-        auto& dlg = static_cast<TDlgLayoutName&>(d);
-        QTest::keyClicks(dlg.Edit1, "typed");
-        QTest::mouseClick(dlg.CancelBtn, Qt::LeftButton);
-    });
-    Click(TDPoint{20, 70});
-    EXPECT_EQ(LayMode, 10100);
-    EXPECT_EQ(Lay().ViewHigh, views);
-    EXPECT_EQ(Form1->BaseNode->childCount(), nodes);
-    EXPECT_EQ(Lay().ViewShow, shown);
+    const struct {
+        const char* Way;
+        std::function<void(TDlgLayoutName&)> Close;
+    } closings[] = {
+        {"Cancel button", [](TDlgLayoutName& d) { QTest::mouseClick(d.CancelBtn, Qt::LeftButton); }},
+        {"Esc", [](TDlgLayoutName& d) { QTest::keyClick(d.Edit1, Qt::Key_Escape); }},
+        {"close box", [](TDlgLayoutName& d) { d.close(); }},
+    };
+    for (const auto& c : closings) {
+        SCOPED_TRACE(c.Way);
+        const int32_t views = Lay().ViewHigh;
+        const int nodes = Form1->BaseNode->childCount();
+        const std::vector<bool> shown = Lay().ViewShow;
+        std::vector<std::array<JwwGroup, 16>> tables;
+        for (const CLayCount& v : Lay().Views)
+            tables.push_back(v.Groups);
+        Press(Form1->tbsShikaku1);
+        Click(TDPoint{60, 40});
+        // A name typed, then the dialog closed without it.
+        Script.ModalScripts.push_back([&c](QDialog& d) {
+            auto& dlg = static_cast<TDlgLayoutName&>(d);
+            QTest::keyClicks(dlg.Edit1, "typed");
+            c.Close(dlg);
+        });
+        Click(TDPoint{20, 70});
+        EXPECT_EQ(LayMode, 10100);
+        EXPECT_EQ(Lay().ViewHigh, views);
+        EXPECT_EQ(Form1->BaseNode->childCount(), nodes);
+        EXPECT_EQ(Lay().ViewShow, shown);
+        for (size_t i = 0; i < tables.size(); ++i)
+            EXPECT_EQ(Lay().Views[i].Groups, tables[i]) << "view " << i;
 
-    Click(TDPoint{0, 60}); // swallowed
-    EXPECT_EQ(LayMode, 100);
-    Click(TDPoint{0, 60});
-    EXPECT_EQ(LayMode, 200);
-    EXPECT_DOUBLE_EQ(StartX, 0);
+        Click(TDPoint{0, 60}); // swallowed
+        EXPECT_EQ(LayMode, 100);
+        Click(TDPoint{0, 60});
+        EXPECT_EQ(LayMode, 200);
+        EXPECT_DOUBLE_EQ(StartX, 0);
+        Esc();
+    }
 }
 
 TEST_F(ViewToolsTest, ALockedRectangleIsFlatAndASnappedOneSpansTheSnapPoint)
@@ -142,8 +163,11 @@ TEST_F(ViewToolsTest, ALockedRectangleIsFlatAndASnappedOneSpansTheSnapPoint)
 
 TEST_F(ViewToolsTest, TheSelectedViewsMoveByOneDisplacementWithTheirFramesFollowingTheMouse)
 {
-    SelectOnly(1);
+    // The base drawing selected with them stays where it is.
+    SelectOnly(0);
+    CtrlClickNode(1);
     CtrlClickNode(2);
+    ASSERT_EQ(Lay().ViewIndex, 2);
     Press(Form1->tbsChangeMove);
     EXPECT_EQ(LayMode, 150);
     const TDPoint from{-60, -30}, to{-40, -50}; // (20, -20) on paper
@@ -166,6 +190,7 @@ TEST_F(ViewToolsTest, TheSelectedViewsMoveByOneDisplacementWithTheirFramesFollow
     EXPECT_DOUBLE_EQ(lay.Views[2].OffsetY, kSouthOffset.Y + 20);
     EXPECT_DOUBLE_EQ(lay.Views[3].OffsetX, kRoundOffset.X);
     EXPECT_DOUBLE_EQ(lay.Views[0].OffsetX, 0);
+    EXPECT_DOUBLE_EQ(lay.Views[0].OffsetY, 0);
     // The north view now stands 20 mm right and 20 mm lower.
     s = Screen();
     EXPECT_EQ(ColorAt(s, Px(kNorthCut.X1 + 20, 10)), kToolLay);
@@ -208,6 +233,34 @@ TEST_F(ViewToolsTest, TheMovesLockBoxesAndAnEmptySelection)
     EXPECT_TRUE(Form1->Modified);
     for (size_t i = 0; i < views.size(); ++i)
         EXPECT_EQ(Lay().Views[i].OffsetX, views[i].OffsetX);
+}
+
+TEST_F(ViewToolsTest, ASnappedSecondPointMovesToTheSnapPointTheLockedWayOfTheRawOne)
+{
+    // From (-60, -30) to the drawing's point (120, 60), released 2 pixels beside it.
+    struct TCase {
+        bool Horizontal, Vertical;
+        TDPoint Expected;
+    } cases[] = {
+        {false, false, {180, 90}},
+        {true, true, {180, 0}}, // the raw point lies further in x
+        {false, true, {0, 90}},
+    };
+    SelectOnly(1);
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.Horizontal << c.Vertical);
+        Lay().Views[1].OffsetX = Lay().Views[1].OffsetY = 0;
+        Render();
+        Form1->cbSuihei->setChecked(c.Horizontal);
+        Form1->cbSuityoku->setChecked(c.Vertical);
+        Press(Form1->tbsChangeMove);
+        Click(TDPoint{-60, -30});
+        Click(Px(kDrawingPoint) + QPoint(2, -2), Qt::RightButton);
+        EXPECT_EQ(LayMode, 150);
+        EXPECT_DOUBLE_EQ(Lay().Views[1].OffsetX, c.Expected.X);
+        EXPECT_DOUBLE_EQ(Lay().Views[1].OffsetY, -c.Expected.Y);
+        Esc();
+    }
 }
 
 TEST_F(ViewToolsTest, TheBaseDrawingCannotBeMoved)
@@ -395,6 +448,40 @@ TEST_F(ViewToolsTest, ACircleViewsHandlesAllLieOnItsOffsetPoint)
         EXPECT_DOUBLE_EQ(h.X, kRoundOffset.X);
         EXPECT_DOUBLE_EQ(h.Y, -kRoundOffset.Y);
     }
+    // The left handle, first of the four, takes the mouse; its drop 10 mm left
+    // changes the zero entry that nothing draws.
+    Move(Handle(0));
+    ASSERT_EQ(LayMode, 171);
+    Click(Handle(0));
+    Move(TDPoint{kRoundOffset.X - 10, 0});
+    Click(TDPoint{kRoundOffset.X - 10, 0});
+    EXPECT_EQ(LayMode, 170);
+    const CLayShikaku& s = Lay().Shikaku[3];
+    EXPECT_EQ(std::tie(s.Kind, s.X1, s.Y1, s.X2, s.Y2), std::make_tuple(0, -10.0, 0.0, 0.0, 0.0));
+    EXPECT_EQ(Lay().Enko[3].R, 15);
+}
+
+TEST_F(ViewToolsTest, AWheelStepHidesTheHandlesUntilTheMouseMovesOverTheSheet)
+{
+    SelectOnly(2);
+    Press(Form1->tbsTransform);
+    // The top handle's outer circle, inside the view below its top edge.
+    const auto ringShown = [&] { return CountNear(Screen(), Handle(3) + QPoint(0, 8), 1, kToolLay) > 0; };
+    ASSERT_TRUE(ringShown());
+    // One notch towards the user over the sheet's centre: zoomed about paper (0, 0).
+    const QPoint centre = Px(0, 0);
+    QWheelEvent wheel(QPointF(centre), QPointF(Box().mapToGlobal(centre)), QPoint(), QPoint(0, -120), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(&Box(), &wheel);
+    ProcessEvents();
+    ASSERT_GT(Zoom, kToolZoomPx);
+    EXPECT_FALSE(TransformShown);
+    EXPECT_FALSE(ringShown());
+    EXPECT_EQ(LayMode, 170);
+    // Away from every handle the move draws them all again, where the new zoom puts them.
+    Move(TDPoint{-60, -60});
+    EXPECT_EQ(LayMode, 170);
+    EXPECT_TRUE(ringShown());
 }
 
 TEST_F(ViewToolsTest, TheEdgeFrameWaitsForThePaintAfterARender)

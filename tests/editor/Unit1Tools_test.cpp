@@ -400,6 +400,24 @@ TEST_F(ToolsTest, ALineDeleteClickTakesTheFirstLineWithinFiveMillimetres)
     }
 }
 
+TEST_F(ToolsTest, ARightClickDeletesAtItsReleasePointWithoutSnapping)
+{
+    // One line, 5.0 mm above the corner (30, -85) of view 2 on paper.
+    Lay().Sen = {CLaySen{1230, -420.5, -80, 420.5, -80}};
+    Lay().SenHigh = 0;
+    Render();
+    Press(Form1->tbsDelLine1);
+    // Pressed far from the line; released 3 mm from it, within the corner's snap
+    // square, where a snapped point would lie 5.0 mm off and keep the line.
+    const QPoint release = Px(31, -83);
+    QTest::mousePress(&Box(), Qt::RightButton, {}, Px(-100, -30));
+    QTest::mouseMove(&Box(), release);
+    QTest::mouseRelease(&Box(), Qt::RightButton, {}, release);
+    ProcessEvents();
+    EXPECT_TRUE(Lay().Sen.empty());
+    EXPECT_EQ(LayMode, 300);
+}
+
 TEST_F(ToolsTest, AfterTheLastLineIsGoneAClickOnlyReleasesTheDeleteButton)
 {
     Press(Form1->tbsDelLine1);
