@@ -127,11 +127,23 @@ TEST_F(PBairituDialog, ActivationShowsTheLastAcceptedPercentageAtTheCursor)
 {
     Type("37.5");
     QTest::mouseClick(dlg->btnOK, Qt::LeftButton);
+    QCursor::setPos(140, 120);
     dlg->show();
-    Type("999");
-    dlg->FormActivate();
+    dlg->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(dlg.get()));
     EXPECT_EQ(dlg->Edit1->text(), QStringLiteral("37.5"));
-    EXPECT_EQ(dlg->pos(), QCursor::pos());
+    EXPECT_EQ(dlg->pos(), QPoint(140, 120));
+    EXPECT_TRUE(dlg->Edit1->hasFocus());
+
+    // Coming back to it from another window replaces what was typed.
+    Type("999");
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    dlg->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(dlg.get()));
+    EXPECT_EQ(dlg->Edit1->text(), QStringLiteral("37.5"));
 }
 
 TEST(BairituText, PlainDecimalWithFifteenDigits)

@@ -6,6 +6,7 @@
 #include "editor/ControlBar.h"
 #include "editor/DLG_pb.h"
 #include "editor/PaintBox.h"
+#include "editor/Unit1PrintPage.h"
 #include "engine/UnitGvar.h"
 #include "engine/Zovunit.h"
 #include "engine/jwwDraw/jwwDrawView.h"
@@ -16,6 +17,7 @@
 #include "tests/support/RenderFixture.h"
 #include "tests/support/TempDir.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPageLayout>
@@ -24,6 +26,7 @@
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTest>
+#include <QWheelEvent>
 
 #include <cmath>
 #include <optional>
@@ -241,6 +244,17 @@ QRect BoxOf(const QImage& page, TColor c)
     return box;
 }
 
+// The colours of the off-screen bitmap.
+std::set<TColor> SheetColours()
+{
+    std::set<TColor> colours;
+    const TBitmap& bmp = *Form1->BackBmp;
+    for (int y = 0; y < bmp.Height(); ++y)
+        for (int x = 0; x < bmp.Width(); ++x)
+            colours.insert(bmp.Pixel(x, y));
+    return colours;
+}
+
 } // namespace
 
 TEST_F(PrintTest, PrintsOnePageCentredAtTheChosenPercentage)
@@ -328,6 +342,14 @@ TEST_F(PrintTest, PrintsOnePageCentredAtTheChosenPercentage)
         const std::set<QRgb> expected = {ToQColorOf(kPrinterLine).rgb(), ToQColorOf(kPrinterDash).rgb(),
                                          ToQColorOf(kPrinterText).rgb()};
         EXPECT_EQ(InkColours(*page), expected);
+
+        // The next render is the screen's again: background, outlines, frame and screen pens.
+        Choose(c.Item == 2 ? 3 : 2);
+        const std::set<TColor> screen = SheetColours();
+        for (TColor shown : {kBackground, kOutline, kLayout, kScreenLine})
+            EXPECT_TRUE(screen.contains(shown)) << std::hex << shown;
+        for (TColor printed : {kPrinterLine, kPrinterDash, kPrinterText})
+            EXPECT_FALSE(screen.contains(printed)) << std::hex << printed;
         QTest::mouseClick(Form1->ToolButton7, Qt::LeftButton);
         ProcessEvents();
     }
@@ -354,6 +376,10 @@ TEST_F(PrintTest, PrintModeOutlinesThePrinterPageForEveryPercentage)
     EXPECT_TRUE(Form1->ToolBar5->isVisible());
     EXPECT_EQ(Form1->ToolBar5->pos(), QPoint(11, 2));
     EXPECT_TRUE(PrintPreview);
+    for (QWidget* shown : {static_cast<QWidget*>(Form1->tbsPrint), static_cast<QWidget*>(Form1->ComboBox1),
+                           static_cast<QWidget*>(Form1->ToolButton7)})
+        EXPECT_TRUE(shown->isVisible() && shown->isEnabled()) << shown->objectName().toStdString();
+    EXPECT_FALSE(Form1->tbsPDF->isVisible());
     const QPrinter& printer = Form1->Printer().Printer();
     EXPECT_EQ(PrPageSize[kSizeWidth], printer.widthMM());
     EXPECT_EQ(PrPageSize[kSizeHeight], printer.heightMM());
@@ -378,12 +404,22 @@ TEST_F(PrintTest, PrintModeOutlinesThePrinterPageForEveryPercentage)
         EXPECT_GE(seen, 2);
     }
 
-    // 戻る: the bar goes, and the next render has no page outline.
+    // 戻る: the bar goes; the outline stays on the bitmap until the next render, which has none.
+    Choose(2);
+    const double edgeX = PrPageSize[kSizeWidth] / 2;
+    ASSERT_TRUE(outlined(edgeX, 0));
     QTest::mouseClick(Form1->ToolButton7, Qt::LeftButton);
     ProcessEvents();
     EXPECT_TRUE(Form1->ToolBar1->isVisible());
     EXPECT_FALSE(Form1->ToolBar5->isVisible());
     EXPECT_FALSE(PrintPreview);
+    EXPECT_TRUE(outlined(edgeX, 0));
+    const QPoint centre = Form1->PaintBox1->rect().center();
+    QWheelEvent wheel(QPointF(centre), QPointF(Form1->PaintBox1->mapToGlobal(centre)), QPoint(), QPoint(0, 120),
+                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(Form1->PaintBox1, &wheel);
+    ProcessEvents();
+    EXPECT_FALSE(outlined(edgeX, 0));
 }
 
 namespace {
@@ -411,6 +447,8 @@ TEST_F(PrintTest, TheCustomPercentageAppliesOnceWhenItsDialogCloses)
     struct Case {
         TClosing How;
         double Nini;
+        const char* Shown;   // the dialog's edit when it comes up
+        const char* Caption; // item 7's afterwards
     };
     EnterPrintMode(pdf);
     QComboBox& box = *Form1->ComboBox1;
@@ -418,20 +456,31 @@ TEST_F(PrintTest, TheCustomPercentageAppliesOnceWhenItsDialogCloses)
     // so that a second run would caption it again and be counted.
     const QString plain = box.itemText(7);
     int captions = 0;
+    QString caption;
     QObject::connect(box.model(), &QAbstractItemModel::dataChanged, [&] {
         if (box.itemText(7) == plain)
             return;
         ++captions;
+        caption = box.itemText(7);
         box.setItemText(7, plain);
     });
-    for (const Case c : {Case{TClosing::Cancel, 100}, {TClosing::Ok, 150}, {TClosing::CloseBox, 150},
-                         {TClosing::Escape, 150}}) {
+    // The first use is cancelled: 100 % applies.
+    for (const Case c : {Case{TClosing::Cancel, 100, "100", "任意倍率(100%)"},
+                         {TClosing::Ok, 150, "100", "任意倍率(150%)"},
+                         {TClosing::CloseBox, 150, "150", "任意倍率(150%)"},
+                         {TClosing::Escape, 150, "150", "任意倍率(150%)"}}) {
         SCOPED_TRACE(int(c.How));
+        // The user is back in the main window, as a click into its box would bring them.
+        Form1->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(Form1));
         Choose(6);
         captions = 0;
         Choose(7);
         // Nothing waits: the dialog is open and the factor still item 6's.
         ASSERT_TRUE(dlgPBairitu->isVisible());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(dlgPBairitu));
+        // Its edit shows the last accepted percentage, whatever was typed before.
+        EXPECT_EQ(dlgPBairitu->Edit1->text(), QString::fromUtf8(c.Shown));
         EXPECT_FALSE(dlgPBairitu->isModal());
         EXPECT_FALSE(PBairituDone);
         EXPECT_EQ(PrintBairitu, 0.25);
@@ -449,14 +498,8 @@ TEST_F(PrintTest, TheCustomPercentageAppliesOnceWhenItsDialogCloses)
         EXPECT_DOUBLE_EQ(PrintBairitu, c.Nini / 100);
         EXPECT_EQ(box.currentIndex(), 7);
         EXPECT_EQ(captions, 1);
+        EXPECT_EQ(caption, QString::fromUtf8(c.Caption));
     }
-    // The caption itself, once it is left alone.
-    QObject::disconnect(box.model(), &QAbstractItemModel::dataChanged, nullptr, nullptr);
-    Choose(6);
-    Choose(7);
-    QTest::mouseClick(dlgPBairitu->btnOK, Qt::LeftButton);
-    ProcessEvents();
-    EXPECT_EQ(box.itemText(7), QStringLiteral("任意倍率(150%)"));
     EXPECT_TRUE(Script.Messages().empty());
 }
 
@@ -548,4 +591,16 @@ TEST_F(PrintTest, ALayoutWithoutAFilePrintsUntitledAndAnEmptySheetPrintsNothing)
     const auto page = Rasterise(pdf, dir.File("empty"));
     ASSERT_TRUE(page);
     EXPECT_TRUE(InkColours(*page).empty());
+}
+
+TEST(PrintPageView, UnequalResolutionsTakeTheHorizontalDotsForBothAxes)
+{
+    // 3000 dots at 300 per inch across and 6000 at 600 down: 254 mm each way,
+    // 508 mm of the sheet at 50 %, at 300 dots an inch of the page either way.
+    const TPrintPageView page = PrintPageView(3000, 6000, 300, 600, 0.5);
+    EXPECT_DOUBLE_EQ(page.Win.X1, -254);
+    EXPECT_DOUBLE_EQ(page.Win.X2, 254);
+    EXPECT_DOUBLE_EQ(page.Win.Y1, -254);
+    EXPECT_DOUBLE_EQ(page.Win.Y2, 254);
+    EXPECT_DOUBLE_EQ(page.Zoom * 508, 3000);
 }
