@@ -331,8 +331,12 @@ TEST_F(PrintTest, PrintsOnePageCentredAtTheChosenPercentage)
         // The base line lies above the cell's bottom by the descent.
         EXPECT_LE(text.bottom(), textAt.y() + 2);
         EXPECT_GE(text.bottom(), textAt.y() - 0.3 * cell);
-        EXPECT_GT(text.height(), 0.55 * cell);
-        EXPECT_LE(text.height(), cell + 1);
+        // The capital H of the IPA faces stands about two thirds of the cell, and two
+        // half-width characters span one cell's width, less the glyphs' side bearings.
+        EXPECT_GE(text.height(), 0.58 * cell);
+        EXPECT_LE(text.height(), 0.75 * cell);
+        EXPECT_GE(text.width(), 0.8 * cell);
+        EXPECT_LE(text.width(), cell + 1);
         if (!textHeightAt100)
             textHeightAt100 = text.height();
         else
@@ -380,6 +384,10 @@ TEST_F(PrintTest, PrintModeOutlinesThePrinterPageForEveryPercentage)
                            static_cast<QWidget*>(Form1->ToolButton7)})
         EXPECT_TRUE(shown->isVisible() && shown->isEnabled()) << shown->objectName().toStdString();
     EXPECT_FALSE(Form1->tbsPDF->isVisible());
+    for (const TTextToolButton* b : {Form1->tbsPrint, Form1->ToolButton7}) {
+        EXPECT_EQ(b->height(), 19);
+        EXPECT_GE(b->width(), 39);
+    }
     const QPrinter& printer = Form1->Printer().Printer();
     EXPECT_EQ(PrPageSize[kSizeWidth], printer.widthMM());
     EXPECT_EQ(PrPageSize[kSizeHeight], printer.heightMM());
