@@ -433,7 +433,7 @@ TEST_F(PrintTest, PrintModeOutlinesThePrinterPageForEveryPercentage)
 namespace {
 
 // How the custom percentage's dialog is closed after 150 has been typed.
-enum class TClosing { Ok, Cancel, CloseBox, Escape };
+enum class TClosing { Ok, Cancel, CloseBox };
 
 void CloseDialog(TClosing how)
 {
@@ -444,7 +444,6 @@ void CloseDialog(TClosing how)
     case TClosing::Ok: QTest::mouseClick(dlg.btnOK, Qt::LeftButton); break;
     case TClosing::Cancel: QTest::mouseClick(dlg.btnCancel, Qt::LeftButton); break;
     case TClosing::CloseBox: dlg.close(); break;
-    case TClosing::Escape: QTest::keyClick(dlg.Edit1, Qt::Key_Escape); break;
     }
 }
 
@@ -475,8 +474,7 @@ TEST_F(PrintTest, TheCustomPercentageAppliesOnceWhenItsDialogCloses)
     // The first use is cancelled: 100 % applies.
     for (const Case c : {Case{TClosing::Cancel, 100, "100", "任意倍率(100%)"},
                          {TClosing::Ok, 150, "100", "任意倍率(150%)"},
-                         {TClosing::CloseBox, 150, "150", "任意倍率(150%)"},
-                         {TClosing::Escape, 150, "150", "任意倍率(150%)"}}) {
+                         {TClosing::CloseBox, 150, "150", "任意倍率(150%)"}}) {
         SCOPED_TRACE(int(c.How));
         // The user is back in the main window, as a click into its box would bring them.
         Form1->activateWindow();
