@@ -412,6 +412,16 @@ TEST_F(PrintTest, PrintModeOutlinesThePrinterPageForEveryPercentage)
         EXPECT_GE(seen, 2);
     }
 
+    // A text typed into the box chooses no item: the factor stays.
+    Choose(3);
+    QComboBox& box = *Form1->ComboBox1;
+    box.lineEdit()->selectAll();
+    QTest::keyClicks(box.lineEdit(), QStringLiteral("300"));
+    ProcessEvents();
+    EXPECT_EQ(box.currentText(), QStringLiteral("300"));
+    EXPECT_EQ(PrintBairitu, 0.71);
+    EXPECT_FALSE(dlgPBairitu->isVisible());
+
     // 戻る: the bar goes; the outline stays on the bitmap until the next render, which has none.
     Choose(2);
     const double edgeX = PrPageSize[kSizeWidth] / 2;
@@ -521,6 +531,25 @@ TEST_F(PrintTest, ACustomPercentageOfZeroOrBelowPrintsAtOneHundred)
         ProcessEvents();
         EXPECT_EQ(NiniBairitu, std::stod(text));
         EXPECT_EQ(PrintBairitu, 1.0);
+    }
+}
+
+TEST_F(PrintTest, FarOutPercentagesAreShownAndPrinted)
+{
+    EnterPrintMode(pdf);
+    for (const char* text : {"1e-290", "1e290"}) {
+        SCOPED_TRACE(text);
+        Choose(2);
+        Choose(7);
+        dlgPBairitu->Edit1->setText(QString::fromLatin1(text));
+        QTest::mouseClick(dlgPBairitu->btnOK, Qt::LeftButton);
+        ProcessEvents();
+        EXPECT_EQ(PrintBairitu, std::stod(text) / 100);
+        Form1->PaintBox1->repaint();
+        QTest::mouseClick(Form1->tbsPrint, Qt::LeftButton);
+        ProcessEvents();
+        EXPECT_TRUE(Script.Messages().empty());
+        EXPECT_FALSE(Printing);
     }
 }
 
