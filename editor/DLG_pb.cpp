@@ -150,7 +150,4 @@ void TdlgPBairitu::closeEvent(QCloseEvent* e)
     FormClose();
 }
 
-void TdlgPBairitu::reject()
-{
-    FormClose();
-}
+void TdlgPBairitu::reject() {}

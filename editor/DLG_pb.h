@@ -28,13 +28,13 @@ public:
     void FormClose();
 
 signals:
-    // The dialog has been closed by OK, Cancel, its close box or Esc.
+    // The dialog has been closed by OK, Cancel or its close box.
     void Closed();
 
 protected:
     bool event(QEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
-    void reject() override; // Esc closes as the close box does
+    void reject() override; // no button is the cancel button: Esc leaves the dialog open
 
 private:
     void Done();

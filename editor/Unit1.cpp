@@ -204,7 +204,7 @@ void TForm1::CreateToolBars()
     for (TTextToolButton* b : {tbsChangeMove, tbsChangeCopy, tbsTransform})
         b->setEnabled(false);
 
-    ToolBar5 = Named(new TToolBar(QStringLiteral("印刷"), ControlBar1), "ToolBar5");
+    ToolBar5 = Named(new TToolBar(QStringLiteral("ToolBar5"), ControlBar1), "ToolBar5");
     tbsPrint = AddButton(ToolBar5, "tbsPrint", "印刷 ");
     tbsPDF = AddButton(ToolBar5, "tbsPDF", "PDF ");
     tbsPDF->hide();
@@ -349,9 +349,9 @@ void TForm1::CreateMenus()
     File1->addSeparator();
     Print1 = AddItem(File1, "Print1", FilePrint1);
     PrintSetup1 = AddItem(File1, "PrintSetup1", FilePrintSetup1);
-    PageSetup1 = AddPlainItem(File1, "PageSetup1", "ページの設定(&U)...");
-    PageSetup1->setVisible(false);
-    PageSetup1->setEnabled(false);
+    PrintPageSetup1 = AddPlainItem(File1, "PrintPageSetup1", "ページの設定(&U)...");
+    PrintPageSetup1->setVisible(false);
+    PrintPageSetup1->setEnabled(false);
     File1->addSeparator();
     Exit1 = AddItem(File1, "Exit1", FileExit1);
 

@@ -96,7 +96,7 @@ public:
     QMenuBar* MainMenu1 = nullptr;
     QMenu* File1 = nullptr;
     QAction *New1 = nullptr, *Open1 = nullptr, *Save1 = nullptr, *SaveAs1 = nullptr, *Print1 = nullptr,
-            *PrintSetup1 = nullptr, *PageSetup1 = nullptr, *Exit1 = nullptr;
+            *PrintSetup1 = nullptr, *PrintPageSetup1 = nullptr, *Exit1 = nullptr;
     QMenu* Edit1 = nullptr;
     QAction *Undo1 = nullptr, *Redo1 = nullptr, *Move1 = nullptr, *Copy1 = nullptr, *Transform1 = nullptr;
     QMenu* Layout1 = nullptr;

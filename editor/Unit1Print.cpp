@@ -68,7 +68,11 @@ void TForm1::ConnectPrintBar()
         ComboBox1->addItem(QString::fromUtf8(item));
     ComboBox1->setCurrentIndex(2);
     ComboBox1->lineEdit()->setCursorPosition(0);
-    // The bar was sized for the empty box.
+    for (TTextToolButton* b : {tbsPrint, tbsPDF, ToolButton7}) {
+        b->setFixedHeight(19);
+        b->setMinimumWidth(39);
+    }
+    // The bar was sized for the empty box and its buttons' first size.
     ToolBar5->layout()->invalidate();
     ToolBar5->setFixedWidth(ToolBar5->sizeHint().width());
 

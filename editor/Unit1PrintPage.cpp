@@ -55,6 +55,14 @@ double PrintFactor(double Factor)
     return std::isfinite(Factor) && Factor > 0 ? Factor : 1.0;
 }
 
+TPrintPageView PrintPageView(int PageW, int PageH, int DpiX, int DpiY, double Factor)
+{
+    // The paper millimetres that the page covers; dots per millimetre on both axes come from X.
+    const double w = PageW * 25.4 / Factor / DpiX;
+    const double h = PageH * 25.4 / Factor / DpiY;
+    return {{-w / 2, -h / 2, w / 2, h / 2}, DpiX / 25.4 * Factor};
+}
+
 void PrintPage(TPrinter& Printer, const std::string& Title)
 {
     const TPrintView view;
@@ -64,19 +72,17 @@ void PrintPage(TPrinter& Printer, const std::string& Title)
     const int pageW = Printer.PageWidth(), pageH = Printer.PageHeight();
     if (dpiX <= 0 || dpiY <= 0 || pageW <= 0 || pageH <= 0)
         throw EPrinter("プリンタの用紙の大きさがわかりません。");
-    // The paper millimetres that the page covers; dots per millimetre on both axes come from X.
-    const double w = pageW * 25.4 / factor / dpiX;
-    const double h = pageH * 25.4 / factor / dpiY;
-    ViewWin = {-w / 2, -h / 2, w / 2, h / 2};
-    Zoom = dpiX / 25.4 * factor;
+    const TPrintPageView page = PrintPageView(pageW, pageH, dpiX, dpiY, factor);
+    ViewWin = page.Win;
+    Zoom = page.Zoom;
 
-    TMetafile page(pageW, pageH);
+    TMetafile image(pageW, pageH);
     {
-        TMetafileCanvas canvas(page);
+        TMetafileCanvas canvas(image);
         DrawLayout(canvas);
     }
     Printer.Title = Title;
     TPrintJob job(Printer);
-    Printer.Canvas().Draw(0, 0, page);
+    Printer.Canvas().Draw(0, 0, image);
     job.End();
 }

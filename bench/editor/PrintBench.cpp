@@ -63,9 +63,9 @@ void BM_DrawLayoutPrinter(benchmark::State& state)
     const TDRect screenWin = ViewWin;
     const double screenZoom = Zoom;
     for (auto _ : state) {
-        const double w = printer.PageWidth() * 25.4 / kDpi, h = printer.PageHeight() * 25.4 / kDpi;
-        ViewWin = {-w / 2, -h / 2, w / 2, h / 2};
-        Zoom = kDpi / 25.4;
+        const TPrintPageView page = PrintPageView(printer.PageWidth(), printer.PageHeight(), kDpi, kDpi, 1.0);
+        ViewWin = page.Win;
+        Zoom = page.Zoom;
         Printing = true;
         printer.BeginDoc();
         DrawLayout(printer.Canvas());

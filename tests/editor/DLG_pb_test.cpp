@@ -102,20 +102,23 @@ TEST_F(PBairituDialog, TextThatIsNoNumberIsReportedAndTheDialogStaysOpen)
     }
 }
 
-TEST_F(PBairituDialog, CancelTheCloseBoxAndEscKeepThePercentage)
+TEST_F(PBairituDialog, CancelAndTheCloseBoxKeepThePercentageAndEnterAndEscDoNothing)
 {
-    for (int how = 0; how < 3; ++how) {
+    for (int how = 0; how < 2; ++how) {
         SCOPED_TRACE(how);
         dlg->show();
         PBairituDone = false;
         QSignalSpy closed(dlg.get(), &TdlgPBairitu::Closed);
         Type("250");
+        // Neither button is the default or the cancel button.
+        QTest::keyClick(dlg->Edit1, Qt::Key_Return);
+        QTest::keyClick(dlg->Edit1, Qt::Key_Escape);
+        EXPECT_TRUE(dlg->isVisible());
+        EXPECT_FALSE(PBairituDone);
         if (how == 0)
             QTest::mouseClick(dlg->btnCancel, Qt::LeftButton);
-        else if (how == 1)
-            dlg->close();
         else
-            QTest::keyClick(dlg->Edit1, Qt::Key_Escape);
+            dlg->close();
         EXPECT_EQ(NiniBairitu, 100.0);
         EXPECT_TRUE(PBairituDone);
         EXPECT_FALSE(dlg->isVisible());
@@ -127,11 +130,23 @@ TEST_F(PBairituDialog, ActivationShowsTheLastAcceptedPercentageAtTheCursor)
 {
     Type("37.5");
     QTest::mouseClick(dlg->btnOK, Qt::LeftButton);
+    QCursor::setPos(140, 120);
     dlg->show();
-    Type("999");
-    dlg->FormActivate();
+    dlg->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(dlg.get()));
     EXPECT_EQ(dlg->Edit1->text(), QStringLiteral("37.5"));
-    EXPECT_EQ(dlg->pos(), QCursor::pos());
+    EXPECT_EQ(dlg->pos(), QPoint(140, 120));
+    EXPECT_TRUE(dlg->Edit1->hasFocus());
+
+    // Coming back to it from another window replaces what was typed.
+    Type("999");
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    dlg->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(dlg.get()));
+    EXPECT_EQ(dlg->Edit1->text(), QStringLiteral("37.5"));
 }
 
 TEST(BairituText, PlainDecimalWithFifteenDigits)

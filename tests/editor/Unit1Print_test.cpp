@@ -6,6 +6,7 @@
 #include "editor/ControlBar.h"
 #include "editor/DLG_pb.h"
 #include "editor/PaintBox.h"
+#include "editor/Unit1PrintPage.h"
 #include "engine/UnitGvar.h"
 #include "engine/Zovunit.h"
 #include "engine/jwwDraw/jwwDrawView.h"
@@ -16,6 +17,7 @@
 #include "tests/support/RenderFixture.h"
 #include "tests/support/TempDir.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPageLayout>
@@ -24,6 +26,7 @@
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTest>
+#include <QWheelEvent>
 
 #include <cmath>
 #include <optional>
@@ -241,6 +244,17 @@ QRect BoxOf(const QImage& page, TColor c)
     return box;
 }
 
+// The colours of the off-screen bitmap.
+std::set<TColor> SheetColours()
+{
+    std::set<TColor> colours;
+    const TBitmap& bmp = *Form1->BackBmp;
+    for (int y = 0; y < bmp.Height(); ++y)
+        for (int x = 0; x < bmp.Width(); ++x)
+            colours.insert(bmp.Pixel(x, y));
+    return colours;
+}
+
 } // namespace
 
 TEST_F(PrintTest, PrintsOnePageCentredAtTheChosenPercentage)
@@ -317,8 +331,12 @@ TEST_F(PrintTest, PrintsOnePageCentredAtTheChosenPercentage)
         // The base line lies above the cell's bottom by the descent.
         EXPECT_LE(text.bottom(), textAt.y() + 2);
         EXPECT_GE(text.bottom(), textAt.y() - 0.3 * cell);
-        EXPECT_GT(text.height(), 0.55 * cell);
-        EXPECT_LE(text.height(), cell + 1);
+        // The capital H of the IPA faces stands about two thirds of the cell, and two
+        // half-width characters span one cell's width, less the glyphs' side bearings.
+        EXPECT_GE(text.height(), 0.58 * cell);
+        EXPECT_LE(text.height(), 0.75 * cell);
+        EXPECT_GE(text.width(), 0.8 * cell);
+        EXPECT_LE(text.width(), cell + 1);
         if (!textHeightAt100)
             textHeightAt100 = text.height();
         else
@@ -328,6 +346,14 @@ TEST_F(PrintTest, PrintsOnePageCentredAtTheChosenPercentage)
         const std::set<QRgb> expected = {ToQColorOf(kPrinterLine).rgb(), ToQColorOf(kPrinterDash).rgb(),
                                          ToQColorOf(kPrinterText).rgb()};
         EXPECT_EQ(InkColours(*page), expected);
+
+        // The next render is the screen's again: background, outlines, frame and screen pens.
+        Choose(c.Item == 2 ? 3 : 2);
+        const std::set<TColor> screen = SheetColours();
+        for (TColor shown : {kBackground, kOutline, kLayout, kScreenLine})
+            EXPECT_TRUE(screen.contains(shown)) << std::hex << shown;
+        for (TColor printed : {kPrinterLine, kPrinterDash, kPrinterText})
+            EXPECT_FALSE(screen.contains(printed)) << std::hex << printed;
         QTest::mouseClick(Form1->ToolButton7, Qt::LeftButton);
         ProcessEvents();
     }
@@ -354,6 +380,14 @@ TEST_F(PrintTest, PrintModeOutlinesThePrinterPageForEveryPercentage)
     EXPECT_TRUE(Form1->ToolBar5->isVisible());
     EXPECT_EQ(Form1->ToolBar5->pos(), QPoint(11, 2));
     EXPECT_TRUE(PrintPreview);
+    for (QWidget* shown : {static_cast<QWidget*>(Form1->tbsPrint), static_cast<QWidget*>(Form1->ComboBox1),
+                           static_cast<QWidget*>(Form1->ToolButton7)})
+        EXPECT_TRUE(shown->isVisible() && shown->isEnabled()) << shown->objectName().toStdString();
+    EXPECT_FALSE(Form1->tbsPDF->isVisible());
+    for (const TTextToolButton* b : {Form1->tbsPrint, Form1->ToolButton7}) {
+        EXPECT_EQ(b->height(), 19);
+        EXPECT_GE(b->width(), 39);
+    }
     const QPrinter& printer = Form1->Printer().Printer();
     EXPECT_EQ(PrPageSize[kSizeWidth], printer.widthMM());
     EXPECT_EQ(PrPageSize[kSizeHeight], printer.heightMM());
@@ -378,18 +412,38 @@ TEST_F(PrintTest, PrintModeOutlinesThePrinterPageForEveryPercentage)
         EXPECT_GE(seen, 2);
     }
 
-    // 戻る: the bar goes, and the next render has no page outline.
+    // A text typed into the box chooses no item: the factor stays.
+    Choose(3);
+    QComboBox& box = *Form1->ComboBox1;
+    box.lineEdit()->selectAll();
+    QTest::keyClicks(box.lineEdit(), QStringLiteral("300"));
+    ProcessEvents();
+    EXPECT_EQ(box.currentText(), QStringLiteral("300"));
+    EXPECT_EQ(PrintBairitu, 0.71);
+    EXPECT_FALSE(dlgPBairitu->isVisible());
+
+    // 戻る: the bar goes; the outline stays on the bitmap until the next render, which has none.
+    Choose(2);
+    const double edgeX = PrPageSize[kSizeWidth] / 2;
+    ASSERT_TRUE(outlined(edgeX, 0));
     QTest::mouseClick(Form1->ToolButton7, Qt::LeftButton);
     ProcessEvents();
     EXPECT_TRUE(Form1->ToolBar1->isVisible());
     EXPECT_FALSE(Form1->ToolBar5->isVisible());
     EXPECT_FALSE(PrintPreview);
+    EXPECT_TRUE(outlined(edgeX, 0));
+    const QPoint centre = Form1->PaintBox1->rect().center();
+    QWheelEvent wheel(QPointF(centre), QPointF(Form1->PaintBox1->mapToGlobal(centre)), QPoint(), QPoint(0, 120),
+                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(Form1->PaintBox1, &wheel);
+    ProcessEvents();
+    EXPECT_FALSE(outlined(edgeX, 0));
 }
 
 namespace {
 
 // How the custom percentage's dialog is closed after 150 has been typed.
-enum class TClosing { Ok, Cancel, CloseBox, Escape };
+enum class TClosing { Ok, Cancel, CloseBox };
 
 void CloseDialog(TClosing how)
 {
@@ -400,7 +454,6 @@ void CloseDialog(TClosing how)
     case TClosing::Ok: QTest::mouseClick(dlg.btnOK, Qt::LeftButton); break;
     case TClosing::Cancel: QTest::mouseClick(dlg.btnCancel, Qt::LeftButton); break;
     case TClosing::CloseBox: dlg.close(); break;
-    case TClosing::Escape: QTest::keyClick(dlg.Edit1, Qt::Key_Escape); break;
     }
 }
 
@@ -411,6 +464,8 @@ TEST_F(PrintTest, TheCustomPercentageAppliesOnceWhenItsDialogCloses)
     struct Case {
         TClosing How;
         double Nini;
+        const char* Shown;   // the dialog's edit when it comes up
+        const char* Caption; // item 7's afterwards
     };
     EnterPrintMode(pdf);
     QComboBox& box = *Form1->ComboBox1;
@@ -418,20 +473,30 @@ TEST_F(PrintTest, TheCustomPercentageAppliesOnceWhenItsDialogCloses)
     // so that a second run would caption it again and be counted.
     const QString plain = box.itemText(7);
     int captions = 0;
+    QString caption;
     QObject::connect(box.model(), &QAbstractItemModel::dataChanged, [&] {
         if (box.itemText(7) == plain)
             return;
         ++captions;
+        caption = box.itemText(7);
         box.setItemText(7, plain);
     });
-    for (const Case c : {Case{TClosing::Cancel, 100}, {TClosing::Ok, 150}, {TClosing::CloseBox, 150},
-                         {TClosing::Escape, 150}}) {
+    // The first use is cancelled: 100 % applies.
+    for (const Case c : {Case{TClosing::Cancel, 100, "100", "任意倍率(100%)"},
+                         {TClosing::Ok, 150, "100", "任意倍率(150%)"},
+                         {TClosing::CloseBox, 150, "150", "任意倍率(150%)"}}) {
         SCOPED_TRACE(int(c.How));
+        // The user is back in the main window, as a click into its box would bring them.
+        Form1->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(Form1));
         Choose(6);
         captions = 0;
         Choose(7);
         // Nothing waits: the dialog is open and the factor still item 6's.
         ASSERT_TRUE(dlgPBairitu->isVisible());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(dlgPBairitu));
+        // Its edit shows the last accepted percentage, whatever was typed before.
+        EXPECT_EQ(dlgPBairitu->Edit1->text(), QString::fromUtf8(c.Shown));
         EXPECT_FALSE(dlgPBairitu->isModal());
         EXPECT_FALSE(PBairituDone);
         EXPECT_EQ(PrintBairitu, 0.25);
@@ -449,14 +514,8 @@ TEST_F(PrintTest, TheCustomPercentageAppliesOnceWhenItsDialogCloses)
         EXPECT_DOUBLE_EQ(PrintBairitu, c.Nini / 100);
         EXPECT_EQ(box.currentIndex(), 7);
         EXPECT_EQ(captions, 1);
+        EXPECT_EQ(caption, QString::fromUtf8(c.Caption));
     }
-    // The caption itself, once it is left alone.
-    QObject::disconnect(box.model(), &QAbstractItemModel::dataChanged, nullptr, nullptr);
-    Choose(6);
-    Choose(7);
-    QTest::mouseClick(dlgPBairitu->btnOK, Qt::LeftButton);
-    ProcessEvents();
-    EXPECT_EQ(box.itemText(7), QStringLiteral("任意倍率(150%)"));
     EXPECT_TRUE(Script.Messages().empty());
 }
 
@@ -472,6 +531,25 @@ TEST_F(PrintTest, ACustomPercentageOfZeroOrBelowPrintsAtOneHundred)
         ProcessEvents();
         EXPECT_EQ(NiniBairitu, std::stod(text));
         EXPECT_EQ(PrintBairitu, 1.0);
+    }
+}
+
+TEST_F(PrintTest, FarOutPercentagesAreShownAndPrinted)
+{
+    EnterPrintMode(pdf);
+    for (const char* text : {"1e-290", "1e290"}) {
+        SCOPED_TRACE(text);
+        Choose(2);
+        Choose(7);
+        dlgPBairitu->Edit1->setText(QString::fromLatin1(text));
+        QTest::mouseClick(dlgPBairitu->btnOK, Qt::LeftButton);
+        ProcessEvents();
+        EXPECT_EQ(PrintBairitu, std::stod(text) / 100);
+        Form1->PaintBox1->repaint();
+        QTest::mouseClick(Form1->tbsPrint, Qt::LeftButton);
+        ProcessEvents();
+        EXPECT_TRUE(Script.Messages().empty());
+        EXPECT_FALSE(Printing);
     }
 }
 
@@ -548,4 +626,16 @@ TEST_F(PrintTest, ALayoutWithoutAFilePrintsUntitledAndAnEmptySheetPrintsNothing)
     const auto page = Rasterise(pdf, dir.File("empty"));
     ASSERT_TRUE(page);
     EXPECT_TRUE(InkColours(*page).empty());
+}
+
+TEST(PrintPageView, UnequalResolutionsTakeTheHorizontalDotsForBothAxes)
+{
+    // 3000 dots at 300 per inch across and 6000 at 600 down: 254 mm each way,
+    // 508 mm of the sheet at 50 %, at 300 dots an inch of the page either way.
+    const TPrintPageView page = PrintPageView(3000, 6000, 300, 600, 0.5);
+    EXPECT_DOUBLE_EQ(page.Win.X1, -254);
+    EXPECT_DOUBLE_EQ(page.Win.X2, 254);
+    EXPECT_DOUBLE_EQ(page.Win.Y1, -254);
+    EXPECT_DOUBLE_EQ(page.Win.Y2, 254);
+    EXPECT_DOUBLE_EQ(page.Zoom * 508, 3000);
 }

@@ -220,7 +220,7 @@ TEST_F(MainWindowTest, MenuItemsAndActionsCarryTheirCaptionsAndShortcuts)
     EXPECT_EQ(Form1->FileSave1->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_S));
     EXPECT_TRUE(Form1->New1->text().startsWith(QStringLiteral("新規作成(&N)")));
     EXPECT_FALSE(Form1->Save1->isEnabled());
-    EXPECT_FALSE(Form1->PageSetup1->isVisible());
+    EXPECT_FALSE(Form1->PrintPageSetup1->isVisible());
     EXPECT_FALSE(Form1->HelpContents1->isEnabled());
     EXPECT_TRUE(Form1->Contents1->isEnabled());
     EXPECT_EQ(Form1->findChild<QAction*>(QStringLiteral("mlRectang1")), Form1->mlRectang1);
