@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTreeWidget>
+#include <QWheelEvent>
 
 #include <gtest/gtest.h>
 
@@ -299,6 +300,24 @@ TEST_F(TabsTest, TheNamesSavedAfterADragFollowTheNewOrder)
     EXPECT_EQ(LayHead.LayName, (std::vector<std::string>{"two", "three", "one"}));
     EXPECT_EQ(LayHead.LayIndex, 2);
     EXPECT_EQ(Lays[2].ViewHigh, 1);
+}
+
+TEST_F(TabsTest, TheWheelOverTheTabsChoosesNoLayout)
+{
+    OpenDocument({{"one", {"a"}}, {"two", {}}, {"three", {}}});
+    // From the middle tab the wheel could go either way.
+    QTest::mouseClick(&Tabs(), Qt::LeftButton, {}, TabCentre(1));
+    const double zoom = Zoom;
+    const QPoint at = TabCentre(1);
+    for (int delta : {-120, 120, 120}) {
+        SCOPED_TRACE(delta);
+        QWheelEvent wheel(QPointF(at), QPointF(Tabs().mapToGlobal(at)), QPoint(), QPoint(0, delta), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(&Tabs(), &wheel);
+        ProcessEvents();
+        ExpectModelFollowsTabs(1);
+        EXPECT_EQ(Zoom, zoom);
+    }
 }
 
 TEST_F(TabsTest, ThePaperMenuSetsThePaperOfAllLayoutsWithoutAFit)

@@ -80,14 +80,32 @@ TEST_F(ViewTreeTest, CheckBoxesHideAndShowViewsAndTheBaseDrawing)
 
 TEST_F(ViewTreeTest, APressOnEmptySpaceMarksTheDocumentAndNothingElse)
 {
-    OpenViews(2);
+    OpenViews(3);
     ClickNode(1);
-    Form1->Modified = false;
-    QTest::mouseClick(Form1->TreeView1->viewport(), Qt::LeftButton, {},
-                      QPoint(20, Form1->TreeView1->viewport()->height() - 5));
-    EXPECT_TRUE(Form1->Modified);
-    EXPECT_EQ(Lay().ViewIndex, 1);
-    EXPECT_EQ(Lay().ViewShow, (std::vector<bool>{true, true, true}));
+    ClickNode(3, Qt::LeftButton, Qt::ControlModifier);
+    QWidget* viewport = Form1->TreeView1->viewport();
+    const QPoint empty(20, viewport->height() - 5);
+    struct Case {
+        const char* Press;
+        Qt::MouseButton Button;
+        bool DragOverNodes;
+    };
+    for (const Case c : {Case{"left", Qt::LeftButton, false}, Case{"middle", Qt::MiddleButton, false},
+                         Case{"left, dragged over the nodes", Qt::LeftButton, true}}) {
+        SCOPED_TRACE(c.Press);
+        Form1->Modified = false;
+        QTest::mousePress(viewport, c.Button, {}, empty);
+        if (c.DragOverNodes) {
+            QTest::mouseMove(viewport, NodeCentre(2));
+            QTest::mouseMove(viewport, NodeCentre(0));
+        }
+        QTest::mouseRelease(viewport, c.Button, {}, c.DragOverNodes ? NodeCentre(0) : empty);
+        EXPECT_TRUE(Form1->Modified);
+        EXPECT_EQ(SelectedViewIndices(*Form1->TreeView1), (std::vector<int32_t>{1, 3}));
+        EXPECT_EQ(Lay().ViewIndex, 3);
+        EXPECT_EQ(Form1->TreeView1->currentItem(), Node(3));
+        EXPECT_EQ(Lay().ViewShow, (std::vector<bool>{true, true, true, true}));
+    }
 }
 
 TEST_F(ViewTreeTest, CtrlAndShiftClicksKeepTheOrderOfSelecting)
@@ -282,8 +300,7 @@ TEST_F(FlashTest, ADoubleClickFlashesTheSelectedViewInXorAndRestoresIt)
     const TColor before = ScreenAtView(2);
     std::vector<TColor> during;
     FlashPause = [&](int) { during = {ScreenAtView(1), ScreenAtView(2), ScreenAtView(3)}; };
-    Node(0)->setExpanded(true);
-    QTest::mouseDClick(Form1->TreeView1->viewport(), Qt::LeftButton, {}, NodeCentre(2));
+    DoubleClickNode(2);
     ASSERT_EQ(during.size(), 3u);
     EXPECT_EQ(during[1], before ^ static_cast<TColor>(GrayColor));
     EXPECT_EQ(during[0], ScreenAtView(1));
@@ -291,7 +308,7 @@ TEST_F(FlashTest, ADoubleClickFlashesTheSelectedViewInXorAndRestoresIt)
     EXPECT_TRUE(Node(0)->isExpanded());
 
     during.clear();
-    QTest::mouseDClick(Form1->TreeView1->viewport(), Qt::LeftButton, {}, NodeCentre(0));
+    DoubleClickNode(0);
     EXPECT_TRUE(during.empty());
     EXPECT_TRUE(Node(0)->isExpanded());
 }
@@ -304,7 +321,9 @@ TEST_F(FlashTest, WithTheMoveToolEverySelectedViewFlashesGrey)
     Form1->tbsChangeMove->SetDown(true);
     std::vector<TColor> during;
     FlashPause = [&](int) { during = {ScreenAtView(1), ScreenAtView(2), ScreenAtView(3)}; };
-    QTest::mouseDClick(Form1->TreeView1->viewport(), Qt::LeftButton, {}, NodeCentre(3));
+    // The double click on the current view keeps the others selected.
+    DoubleClickNode(3);
+    EXPECT_EQ(SelectedViewIndices(*Form1->TreeView1), (std::vector<int32_t>{1, 3}));
     const auto grey = static_cast<TColor>(GrayColor);
     ASSERT_EQ(during.size(), 3u);
     EXPECT_EQ(during[0], grey);
