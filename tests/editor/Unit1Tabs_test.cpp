@@ -110,6 +110,9 @@ TEST_F(TabsTest, ANewLayoutTakesTheFirstFreeNameAndOnlyViewZero)
 TEST_F(TabsTest, ACopyIsNamedWithTheFirstFreeNumberAndOwnsItsViews)
 {
     OpenDocument({{"A", {"a", "b"}}, {"A(1)", {}}});
+    // A construction line across the sheet, as the line tool leaves it.
+    Lays[0].Sen.push_back({1230, -400, -150, 400, -150});
+    Lays[0].SenHigh = 1;
     TabMenu(0, Form1->Pop1Copy);
     EXPECT_EQ(TabTexts(), (std::vector<std::string>{"A", "A(1)", "A(2)"}));
     ExpectModelFollowsTabs(2);
@@ -122,6 +125,8 @@ TEST_F(TabsTest, ACopyIsNamedWithTheFirstFreeNumberAndOwnsItsViews)
     EXPECT_EQ(copy.Views[2].OffsetY, source.Views[2].OffsetY);
     EXPECT_EQ(copy.Shikaku[2].X1, source.Shikaku[2].X1);
     EXPECT_EQ(copy.Pline.size(), 3u);
+    EXPECT_EQ(copy.SenHigh, 1);
+    EXPECT_TRUE(DrawnNear(300, -150));
     // The tree shows the copy's views; unchecking one leaves the source's flag.
     ASSERT_EQ(Form1->TreeView1->topLevelItem(0)->childCount(), 2);
     EXPECT_EQ(Node(2)->text(0), "2:b");

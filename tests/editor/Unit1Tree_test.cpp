@@ -208,37 +208,42 @@ TEST_F(ViewTreeTest, DeletingAViewSelectsTheNextElseThePreviousOne)
 {
     struct Case {
         int Views;
+        int32_t Hidden; // the view hidden by its check box before the deletion; 0 none
         int32_t Deleted;
         std::vector<QString> Captions;
         int32_t Current;
-        std::vector<double> LinesLeft; // the views' lines still drawn, by their former view
+        std::vector<int32_t> Left;  // the remaining views, by their former number
+        std::vector<bool> ViewShow; // after the deletion, view 0 first
     };
     const Case cases[] = {
-        {4, 2, {"1:a", "2:c", "3:d"}, 2, {1, 3, 4}},
-        {4, 4, {"1:a", "2:b", "3:c"}, 3, {1, 2, 3}},
-        {1, 1, {}, 0, {}},
+        {4, 4, 2, {"1:a", "2:c", "3:d"}, 2, {1, 3, 4}, {true, true, true, false}},
+        {4, 1, 4, {"1:a", "2:b", "3:c"}, 3, {1, 2, 3}, {true, false, true, true}},
+        {1, 0, 1, {}, 0, {}, {true}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.Views << " views, delete " << c.Deleted);
         OpenViews(c.Views);
+        if (c.Hidden > 0)
+            ClickBox(c.Hidden);
         LayMode = 1200;
         ClickNode(c.Deleted, Qt::RightButton);
+        Form1->Modified = false;
         ChooseFromMenu(*Form1->PopupMenu3, *Form1->treeV1Del);
+        EXPECT_TRUE(Form1->Modified);
         EXPECT_EQ(Captions(), c.Captions);
         EXPECT_EQ(Lay().ViewHigh, c.Views - 1);
         EXPECT_EQ(Lay().ViewIndex, c.Current);
         EXPECT_EQ(Form1->TreeView1->currentItem(), Node(c.Current));
-        EXPECT_EQ(Lay().Views.size(), Lay().ViewShow.size());
+        EXPECT_EQ(Lay().ViewShow, c.ViewShow);
         EXPECT_EQ(Lay().Shikaku.size(), static_cast<size_t>(c.Views));
-        for (size_t n = 0; n < c.LinesLeft.size(); ++n) {
-            // Each remaining view keeps its own cut-out and offset.
-            const CLayCount& v = Lay().Views[n + 1];
-            EXPECT_DOUBLE_EQ(v.OffsetY, -ViewLineY(static_cast<int32_t>(c.LinesLeft[n])));
-            EXPECT_TRUE(DrawnNear(0, ViewLineY(static_cast<int32_t>(c.LinesLeft[n]))));
+        for (size_t n = 0; n < c.Left.size(); ++n) {
+            // Each remaining view keeps its own cut-out, offset and shown flag.
+            const auto now = static_cast<int32_t>(n + 1);
+            EXPECT_DOUBLE_EQ(Lay().Views[now].OffsetY, -ViewLineY(c.Left[n]));
+            EXPECT_EQ(Node(now)->checkState(0) == Qt::Checked, c.ViewShow[now]);
+            EXPECT_EQ(DrawnNear(0, ViewLineY(c.Left[n])), c.ViewShow[now]);
         }
-        if (c.Deleted == c.Views) {
-            EXPECT_FALSE(DrawnNear(0, ViewLineY(c.Deleted)));
-        }
+        EXPECT_FALSE(DrawnNear(0, ViewLineY(c.Deleted)));
         // Deleting the last view resets the tools.
         EXPECT_EQ(LayMode, c.Views == 1 ? 0 : 1200);
         LayMode = 0;
@@ -247,8 +252,9 @@ TEST_F(ViewTreeTest, DeletingAViewSelectsTheNextElseThePreviousOne)
         Script.FileAnswers = {Zov};
         QTest::mouseClick(Form1->tbsOpen1, Qt::LeftButton);
         EXPECT_EQ(Captions(), c.Captions);
-        for (size_t n = 0; n < c.LinesLeft.size(); ++n)
-            EXPECT_DOUBLE_EQ(Lay().Views[n + 1].OffsetY, -ViewLineY(static_cast<int32_t>(c.LinesLeft[n])));
+        EXPECT_EQ(Lay().ViewShow, c.ViewShow);
+        for (size_t n = 0; n < c.Left.size(); ++n)
+            EXPECT_DOUBLE_EQ(Lay().Views[n + 1].OffsetY, -ViewLineY(c.Left[n]));
         Stop();
     }
 }
