@@ -232,6 +232,8 @@ TEST_F(TabsTest, RenamingATabCaptionsItAndCancelLeavesIt)
         EXPECT_EQ(LayMode, 0);
         EXPECT_EQ(TabTexts(), (std::vector<std::string>{"one", ok ? "北面" : "two"}));
         ExpectModelFollowsTabs(1);
+        // Neither layout has views: the tree kept its selected node, so nothing marked the document.
+        EXPECT_FALSE(Form1->Modified);
     }
 }
 
@@ -382,6 +384,7 @@ TEST_F(TabsTest, ThePaperMenuSetsThePaperOfAllLayoutsWithoutAFit)
         EXPECT_FALSE(Form1->PaperItems[1]->isChecked());
         EXPECT_EQ(Zoom, zoom);
         EXPECT_EQ(ViewWin.X1, win.X1);
+        EXPECT_FALSE(Form1->Modified);
         EXPECT_TRUE(DrawnNear(c.HalfWidth, 0));
         EXPECT_TRUE(DrawnNear(-c.HalfWidth, 0));
     }
