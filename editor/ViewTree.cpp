@@ -98,7 +98,7 @@ void TViewTree::ApplyPress(QMouseEvent& event)
         // double click on it shows every view the move tool would move.
         ownPress_ = true;
     } else if (event.button() == Qt::RightButton) {
-        if (item && item != currentItem())
+        if (item != currentItem())
             setCurrentItem(item, 0, QItemSelectionModel::ClearAndSelect);
     } else if (event.type() == QEvent::MouseButtonDblClick) {
         // The control may hand the double click back as a press: that one is its own.
