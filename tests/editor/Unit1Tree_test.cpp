@@ -204,6 +204,27 @@ TEST_F(ViewTreeTest, SelectingTheBaseDrawingEndsTheTransformToolAndDisablesTheLa
         EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
 }
 
+TEST_F(ViewTreeTest, TheTransformHandlesFollowTheCurrentView)
+{
+    OpenViews(3);
+    ClickNode(1);
+    QTest::mouseClick(Form1->tbsTransform, Qt::LeftButton);
+    ASSERT_EQ(LayMode, 170);
+    // The left handle: view n's cut-out starts at x = -100 + 10 n and shows 40 n higher.
+    auto expectHandlesOf = [](int32_t n) {
+        EXPECT_DOUBLE_EQ(TransHandles[0].X, -100 + 10.0 * n);
+        EXPECT_DOUBLE_EQ(TransHandles[0].Y, ViewLineY(n));
+    };
+    expectHandlesOf(1);
+    ClickNode(3, Qt::LeftButton, Qt::ControlModifier);
+    expectHandlesOf(3);
+    // The current view leaves the selection: the handles go to the first one left.
+    ClickNode(3, Qt::LeftButton, Qt::ControlModifier);
+    EXPECT_EQ(Lay().ViewIndex, 1);
+    expectHandlesOf(1);
+    EXPECT_EQ(LayMode, 170);
+}
+
 TEST_F(ViewTreeTest, DeletingAViewSelectsTheNextElseThePreviousOne)
 {
     struct Case {
