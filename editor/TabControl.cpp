@@ -2,6 +2,7 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QWheelEvent>
 #include <QVBoxLayout>
 
 #include <cstdlib>
@@ -64,6 +65,12 @@ void TTabStrip::mouseReleaseEvent(QMouseEvent* event)
     if (rect().contains(p))
         emit DragDrop(p.x(), p.y());
     emit EndDrag(p.x(), p.y());
+}
+
+void TTabStrip::wheelEvent(QWheelEvent* event)
+{
+    // The wheel chooses no layout: it goes on to the window, which zooms over the sheet only.
+    event->ignore();
 }
 
 void TTabStrip::paintEvent(QPaintEvent* event)

@@ -3,6 +3,7 @@
 // The strip tells of every press after it has selected a pressed tab; a drag that
 // its owner begins at a left press starts once the mouse has moved 5 pixels with
 // the button held, and the strip shows the insertion bar that the owner asks for.
+// The wheel does not switch tabs.
 #include "editor/ShiftState.h"
 
 #include <QTabBar>
@@ -34,6 +35,7 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:

@@ -82,14 +82,23 @@ void TViewTree::ApplyPress(QMouseEvent& event)
     const QPoint p = event.position().toPoint();
     QTreeWidgetItem* item = itemAt(p);
     currentAtPress_ = currentItem();
-    boxPressed_ = false;
-    if (event.button() == Qt::LeftButton && !(event.modifiers() & Qt::ControlModifier) && item &&
-        OnCheckBox(p)) {
+    ownPress_ = false;
+    const bool left = event.button() == Qt::LeftButton;
+    const Qt::KeyboardModifiers keys = event.modifiers();
+    if (!item) {
+        // Beside the nodes a press changes nothing, the selection included.
+        ownPress_ = true;
+    } else if (left && !(keys & Qt::ControlModifier) && OnCheckBox(p)) {
         // The box changes with the press and leaves the selection alone.
-        boxPressed_ = true;
+        ownPress_ = true;
         ToggleCheck(*item);
+    } else if (left && !(keys & (Qt::ControlModifier | Qt::ShiftModifier)) && item == currentItem() &&
+               item->isSelected()) {
+        // The selected node pressed again keeps the others selected, so that a
+        // double click on it shows every view the move tool would move.
+        ownPress_ = true;
     } else if (event.button() == Qt::RightButton) {
-        if (item && item != currentItem())
+        if (item != currentItem())
             setCurrentItem(item, 0, QItemSelectionModel::ClearAndSelect);
     } else if (event.type() == QEvent::MouseButtonDblClick) {
         // The control may hand the double click back as a press: that one is its own.
@@ -113,11 +122,19 @@ void TViewTree::mousePressEvent(QMouseEvent* event)
     currentAtPress_ = nullptr;
 }
 
+void TViewTree::mouseMoveEvent(QMouseEvent* event)
+{
+    // A press handled here selects no range by dragging from it.
+    if (!ownPress_)
+        QTreeWidget::mouseMoveEvent(event);
+}
+
 void TViewTree::mouseReleaseEvent(QMouseEvent* event)
 {
-    // The control would toggle a box on the release of its own press: only our press toggles.
-    if (boxPressed_ || event->button() != Qt::LeftButton) {
-        boxPressed_ = false;
+    // The control would act on the release of a press it never saw (toggle a box,
+    // select the node alone): that release belongs to no one.
+    if (ownPress_ || event->button() != Qt::LeftButton) {
+        ownPress_ = false;
         return;
     }
     QTreeWidget::mouseReleaseEvent(event);

@@ -1,7 +1,8 @@
 #pragma once
 // The tree control of the views: check boxes that a left press on their indicator
 // toggles at once, extended selection whose order of selecting is kept, a right
-// press that selects the node under it, and a caption colour asked of the form for
+// press that selects the node under it, a press beside the nodes or on the selected
+// node that leaves the selection as it is, and a caption colour asked of the form for
 // every node drawn. Its press signal comes after the control has applied the press.
 #include "editor/ShiftState.h"
 
@@ -37,6 +38,7 @@ signals:
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
@@ -48,6 +50,6 @@ private:
 
     QList<QPersistentModelIndex> order_;
     QTreeWidgetItem* currentAtPress_ = nullptr;
-    bool boxPressed_ = false;
-    bool inBaseDoubleClick_ = false; // the press went to a check box: its release belongs to no one
+    bool ownPress_ = false;          // the press was handled here, not by the control
+    bool inBaseDoubleClick_ = false; // the control hands a double click back to itself as a press
 };

@@ -2,6 +2,7 @@
 // tabs, and the paper menu.
 #include "editor/Buttons.h"
 #include "editor/OKCANCL2.h"
+#include "editor/PaintBox.h"
 #include "editor/StatusBar.h"
 #include "editor/TabControl.h"
 #include "editor/Unit1.h"
@@ -16,6 +17,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTreeWidget>
+#include <QWheelEvent>
 
 #include <gtest/gtest.h>
 
@@ -83,8 +85,15 @@ TEST_F(TabsTest, ANewLayoutTakesTheFirstFreeNameAndOnlyViewZero)
         for (const std::string& name : c.Names)
             layouts.push_back({name, {"a", "b"}});
         OpenDocument(layouts);
+        // Layout 0's view 0 differs from the current layout's, and it has a construction line.
+        CLayMain& first = Lays[0];
+        first.Views[0].Name = "base";
+        first.Views[0].Groups[3].Layers[5].LayState = 3;
+        first.ViewShow[0] = false;
+        first.Sen.push_back({1230, -400, -150, 400, -150});
+        first.SenHigh = 1;
         Form1->StatusBar1->SetPanelText(1, QStringLiteral("busy"));
-        TabMenu(0, Form1->Pop1New);
+        TabMenu(static_cast<int>(c.Names.size()) - 1, Form1->Pop1New);
         EXPECT_EQ(Form1->StatusBar1->PanelText(1), "");
         std::vector<std::string> expected = c.Names;
         expected.push_back(c.Added);
@@ -95,9 +104,9 @@ TEST_F(TabsTest, ANewLayoutTakesTheFirstFreeNameAndOnlyViewZero)
         EXPECT_EQ(added.ViewHigh, 0);
         EXPECT_EQ(added.SenHigh, 0);
         ASSERT_EQ(added.Views.size(), 1u);
-        EXPECT_EQ(added.Views[0].Name, Lays[0].Views[0].Name);
-        EXPECT_EQ(added.Views[0].Groups[3].Layers[5].LayState, Lays[0].Views[0].Groups[3].Layers[5].LayState);
-        EXPECT_EQ(added.ViewShow, std::vector<bool>{true});
+        EXPECT_EQ(added.Views[0].Name, "base");
+        EXPECT_EQ(added.Views[0].Groups[3].Layers[5].LayState, 3u);
+        EXPECT_EQ(added.ViewShow, std::vector<bool>{false});
         EXPECT_EQ(added.Enko.size(), 1u);
         EXPECT_EQ(added.Shikaku.size(), 1u);
         EXPECT_EQ(added.Sen.size(), 1u);
@@ -109,6 +118,9 @@ TEST_F(TabsTest, ANewLayoutTakesTheFirstFreeNameAndOnlyViewZero)
 TEST_F(TabsTest, ACopyIsNamedWithTheFirstFreeNumberAndOwnsItsViews)
 {
     OpenDocument({{"A", {"a", "b"}}, {"A(1)", {}}});
+    // A construction line across the sheet, as the line tool leaves it.
+    Lays[0].Sen.push_back({1230, -400, -150, 400, -150});
+    Lays[0].SenHigh = 1;
     TabMenu(0, Form1->Pop1Copy);
     EXPECT_EQ(TabTexts(), (std::vector<std::string>{"A", "A(1)", "A(2)"}));
     ExpectModelFollowsTabs(2);
@@ -121,6 +133,8 @@ TEST_F(TabsTest, ACopyIsNamedWithTheFirstFreeNumberAndOwnsItsViews)
     EXPECT_EQ(copy.Views[2].OffsetY, source.Views[2].OffsetY);
     EXPECT_EQ(copy.Shikaku[2].X1, source.Shikaku[2].X1);
     EXPECT_EQ(copy.Pline.size(), 3u);
+    EXPECT_EQ(copy.SenHigh, 1);
+    EXPECT_TRUE(DrawnNear(300, -150));
     // The tree shows the copy's views; unchecking one leaves the source's flag.
     ASSERT_EQ(Form1->TreeView1->topLevelItem(0)->childCount(), 2);
     EXPECT_EQ(Node(2)->text(0), "2:b");
@@ -218,6 +232,8 @@ TEST_F(TabsTest, RenamingATabCaptionsItAndCancelLeavesIt)
         EXPECT_EQ(LayMode, 0);
         EXPECT_EQ(TabTexts(), (std::vector<std::string>{"one", ok ? "北面" : "two"}));
         ExpectModelFollowsTabs(1);
+        // Neither layout has views: the tree kept its selected node, so nothing marked the document.
+        EXPECT_FALSE(Form1->Modified);
     }
 }
 
@@ -288,6 +304,34 @@ TEST_F(TabsTest, DraggingATabMarksItsPlaceAndMovesTheLayout)
     }
 }
 
+TEST_F(TabsTest, ADropOnNoOtherTabChangesNothing)
+{
+    OpenDocument({{"one", {"a"}}, {"two", {}}, {"three", {}}});
+    const QRect last = Tabs().tabRect(2);
+    struct Case {
+        const char* Where;
+        QPoint At;
+    };
+    const Case cases[] = {
+        {"the dragged tab", TabCentre(0) + QPoint(0, 2)},
+        {"right of the last tab", QPoint(last.right() + 20, last.center().y())},
+        {"the sheet", Tabs().mapFromGlobal(Form1->PaintBox1->mapToGlobal(Form1->PaintBox1->rect().center()))},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Where);
+        QTest::mousePress(&Tabs(), Qt::LeftButton, {}, TabCentre(0));
+        QTest::mouseMove(&Tabs(), TabCentre(2));
+        ASSERT_FALSE(BlackColumns(Tabs(), 2).empty());
+        QTest::mouseMove(&Tabs(), c.At);
+        QTest::mouseRelease(&Tabs(), Qt::LeftButton, {}, c.At);
+        ProcessEvents();
+        EXPECT_EQ(TabTexts(), (std::vector<std::string>{"one", "two", "three"}));
+        ExpectModelFollowsTabs(0);
+        EXPECT_EQ(Tabs().Bar(), QRect());
+        EXPECT_FALSE(Tabs().Dragging());
+    }
+}
+
 TEST_F(TabsTest, TheNamesSavedAfterADragFollowTheNewOrder)
 {
     OpenDocument({{"one", {"a"}}, {"two", {}}, {"three", {}}});
@@ -299,6 +343,24 @@ TEST_F(TabsTest, TheNamesSavedAfterADragFollowTheNewOrder)
     EXPECT_EQ(LayHead.LayName, (std::vector<std::string>{"two", "three", "one"}));
     EXPECT_EQ(LayHead.LayIndex, 2);
     EXPECT_EQ(Lays[2].ViewHigh, 1);
+}
+
+TEST_F(TabsTest, TheWheelOverTheTabsChoosesNoLayout)
+{
+    OpenDocument({{"one", {"a"}}, {"two", {}}, {"three", {}}});
+    // From the middle tab the wheel could go either way.
+    QTest::mouseClick(&Tabs(), Qt::LeftButton, {}, TabCentre(1));
+    const double zoom = Zoom;
+    const QPoint at = TabCentre(1);
+    for (int delta : {-120, 120, 120}) {
+        SCOPED_TRACE(delta);
+        QWheelEvent wheel(QPointF(at), QPointF(Tabs().mapToGlobal(at)), QPoint(), QPoint(0, delta), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(&Tabs(), &wheel);
+        ProcessEvents();
+        ExpectModelFollowsTabs(1);
+        EXPECT_EQ(Zoom, zoom);
+    }
 }
 
 TEST_F(TabsTest, ThePaperMenuSetsThePaperOfAllLayoutsWithoutAFit)
@@ -322,9 +384,15 @@ TEST_F(TabsTest, ThePaperMenuSetsThePaperOfAllLayoutsWithoutAFit)
         EXPECT_FALSE(Form1->PaperItems[1]->isChecked());
         EXPECT_EQ(Zoom, zoom);
         EXPECT_EQ(ViewWin.X1, win.X1);
+        EXPECT_FALSE(Form1->Modified);
         EXPECT_TRUE(DrawnNear(c.HalfWidth, 0));
         EXPECT_TRUE(DrawnNear(-c.HalfWidth, 0));
     }
+    // The other layout is on the same paper.
+    QTest::mouseClick(&Tabs(), Qt::LeftButton, {}, TabCentre(1));
+    EXPECT_EQ(LayHead.LayIndex, 1);
+    EXPECT_TRUE(DrawnNear(594.5, 0));
+    EXPECT_EQ(Form1->sbtnPaperSize->text(), "A-0");
 }
 
 } // namespace

@@ -80,14 +80,32 @@ TEST_F(ViewTreeTest, CheckBoxesHideAndShowViewsAndTheBaseDrawing)
 
 TEST_F(ViewTreeTest, APressOnEmptySpaceMarksTheDocumentAndNothingElse)
 {
-    OpenViews(2);
+    OpenViews(3);
     ClickNode(1);
-    Form1->Modified = false;
-    QTest::mouseClick(Form1->TreeView1->viewport(), Qt::LeftButton, {},
-                      QPoint(20, Form1->TreeView1->viewport()->height() - 5));
-    EXPECT_TRUE(Form1->Modified);
-    EXPECT_EQ(Lay().ViewIndex, 1);
-    EXPECT_EQ(Lay().ViewShow, (std::vector<bool>{true, true, true}));
+    ClickNode(3, Qt::LeftButton, Qt::ControlModifier);
+    QWidget* viewport = Form1->TreeView1->viewport();
+    const QPoint empty(20, viewport->height() - 5);
+    struct Case {
+        const char* Press;
+        Qt::MouseButton Button;
+        bool DragOverNodes;
+    };
+    for (const Case c : {Case{"left", Qt::LeftButton, false}, Case{"middle", Qt::MiddleButton, false},
+                         Case{"left, dragged over the nodes", Qt::LeftButton, true}}) {
+        SCOPED_TRACE(c.Press);
+        Form1->Modified = false;
+        QTest::mousePress(viewport, c.Button, {}, empty);
+        if (c.DragOverNodes) {
+            QTest::mouseMove(viewport, NodeCentre(2));
+            QTest::mouseMove(viewport, NodeCentre(0));
+        }
+        QTest::mouseRelease(viewport, c.Button, {}, c.DragOverNodes ? NodeCentre(0) : empty);
+        EXPECT_TRUE(Form1->Modified);
+        EXPECT_EQ(SelectedViewIndices(*Form1->TreeView1), (std::vector<int32_t>{1, 3}));
+        EXPECT_EQ(Lay().ViewIndex, 3);
+        EXPECT_EQ(Form1->TreeView1->currentItem(), Node(3));
+        EXPECT_EQ(Lay().ViewShow, (std::vector<bool>{true, true, true, true}));
+    }
 }
 
 TEST_F(ViewTreeTest, CtrlAndShiftClicksKeepTheOrderOfSelecting)
@@ -186,41 +204,67 @@ TEST_F(ViewTreeTest, SelectingTheBaseDrawingEndsTheTransformToolAndDisablesTheLa
         EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
 }
 
+TEST_F(ViewTreeTest, TheTransformHandlesFollowTheCurrentView)
+{
+    OpenViews(3);
+    ClickNode(1);
+    QTest::mouseClick(Form1->tbsTransform, Qt::LeftButton);
+    ASSERT_EQ(LayMode, 170);
+    // The left handle: view n's cut-out starts at x = -100 + 10 n and shows 40 n higher.
+    auto expectHandlesOf = [](int32_t n) {
+        EXPECT_DOUBLE_EQ(TransHandles[0].X, -100 + 10.0 * n);
+        EXPECT_DOUBLE_EQ(TransHandles[0].Y, ViewLineY(n));
+    };
+    expectHandlesOf(1);
+    ClickNode(3, Qt::LeftButton, Qt::ControlModifier);
+    expectHandlesOf(3);
+    // The current view leaves the selection: the handles go to the first one left.
+    ClickNode(3, Qt::LeftButton, Qt::ControlModifier);
+    EXPECT_EQ(Lay().ViewIndex, 1);
+    expectHandlesOf(1);
+    EXPECT_EQ(LayMode, 170);
+}
+
 TEST_F(ViewTreeTest, DeletingAViewSelectsTheNextElseThePreviousOne)
 {
     struct Case {
         int Views;
+        int32_t Hidden; // the view hidden by its check box before the deletion; 0 none
         int32_t Deleted;
         std::vector<QString> Captions;
         int32_t Current;
-        std::vector<double> LinesLeft; // the views' lines still drawn, by their former view
+        std::vector<int32_t> Left;  // the remaining views, by their former number
+        std::vector<bool> ViewShow; // after the deletion, view 0 first
     };
     const Case cases[] = {
-        {4, 2, {"1:a", "2:c", "3:d"}, 2, {1, 3, 4}},
-        {4, 4, {"1:a", "2:b", "3:c"}, 3, {1, 2, 3}},
-        {1, 1, {}, 0, {}},
+        {4, 4, 2, {"1:a", "2:c", "3:d"}, 2, {1, 3, 4}, {true, true, true, false}},
+        {4, 1, 4, {"1:a", "2:b", "3:c"}, 3, {1, 2, 3}, {true, false, true, true}},
+        {1, 0, 1, {}, 0, {}, {true}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.Views << " views, delete " << c.Deleted);
         OpenViews(c.Views);
+        if (c.Hidden > 0)
+            ClickBox(c.Hidden);
         LayMode = 1200;
         ClickNode(c.Deleted, Qt::RightButton);
+        Form1->Modified = false;
         ChooseFromMenu(*Form1->PopupMenu3, *Form1->treeV1Del);
+        EXPECT_TRUE(Form1->Modified);
         EXPECT_EQ(Captions(), c.Captions);
         EXPECT_EQ(Lay().ViewHigh, c.Views - 1);
         EXPECT_EQ(Lay().ViewIndex, c.Current);
         EXPECT_EQ(Form1->TreeView1->currentItem(), Node(c.Current));
-        EXPECT_EQ(Lay().Views.size(), Lay().ViewShow.size());
+        EXPECT_EQ(Lay().ViewShow, c.ViewShow);
         EXPECT_EQ(Lay().Shikaku.size(), static_cast<size_t>(c.Views));
-        for (size_t n = 0; n < c.LinesLeft.size(); ++n) {
-            // Each remaining view keeps its own cut-out and offset.
-            const CLayCount& v = Lay().Views[n + 1];
-            EXPECT_DOUBLE_EQ(v.OffsetY, -ViewLineY(static_cast<int32_t>(c.LinesLeft[n])));
-            EXPECT_TRUE(DrawnNear(0, ViewLineY(static_cast<int32_t>(c.LinesLeft[n]))));
+        for (size_t n = 0; n < c.Left.size(); ++n) {
+            // Each remaining view keeps its own cut-out, offset and shown flag.
+            const auto now = static_cast<int32_t>(n + 1);
+            EXPECT_DOUBLE_EQ(Lay().Views[now].OffsetY, -ViewLineY(c.Left[n]));
+            EXPECT_EQ(Node(now)->checkState(0) == Qt::Checked, c.ViewShow[now]);
+            EXPECT_EQ(DrawnNear(0, ViewLineY(c.Left[n])), c.ViewShow[now]);
         }
-        if (c.Deleted == c.Views) {
-            EXPECT_FALSE(DrawnNear(0, ViewLineY(c.Deleted)));
-        }
+        EXPECT_FALSE(DrawnNear(0, ViewLineY(c.Deleted)));
         // Deleting the last view resets the tools.
         EXPECT_EQ(LayMode, c.Views == 1 ? 0 : 1200);
         LayMode = 0;
@@ -229,8 +273,9 @@ TEST_F(ViewTreeTest, DeletingAViewSelectsTheNextElseThePreviousOne)
         Script.FileAnswers = {Zov};
         QTest::mouseClick(Form1->tbsOpen1, Qt::LeftButton);
         EXPECT_EQ(Captions(), c.Captions);
-        for (size_t n = 0; n < c.LinesLeft.size(); ++n)
-            EXPECT_DOUBLE_EQ(Lay().Views[n + 1].OffsetY, -ViewLineY(static_cast<int32_t>(c.LinesLeft[n])));
+        EXPECT_EQ(Lay().ViewShow, c.ViewShow);
+        for (size_t n = 0; n < c.Left.size(); ++n)
+            EXPECT_DOUBLE_EQ(Lay().Views[n + 1].OffsetY, -ViewLineY(c.Left[n]));
         Stop();
     }
 }
@@ -282,8 +327,7 @@ TEST_F(FlashTest, ADoubleClickFlashesTheSelectedViewInXorAndRestoresIt)
     const TColor before = ScreenAtView(2);
     std::vector<TColor> during;
     FlashPause = [&](int) { during = {ScreenAtView(1), ScreenAtView(2), ScreenAtView(3)}; };
-    Node(0)->setExpanded(true);
-    QTest::mouseDClick(Form1->TreeView1->viewport(), Qt::LeftButton, {}, NodeCentre(2));
+    DoubleClickNode(2);
     ASSERT_EQ(during.size(), 3u);
     EXPECT_EQ(during[1], before ^ static_cast<TColor>(GrayColor));
     EXPECT_EQ(during[0], ScreenAtView(1));
@@ -291,7 +335,7 @@ TEST_F(FlashTest, ADoubleClickFlashesTheSelectedViewInXorAndRestoresIt)
     EXPECT_TRUE(Node(0)->isExpanded());
 
     during.clear();
-    QTest::mouseDClick(Form1->TreeView1->viewport(), Qt::LeftButton, {}, NodeCentre(0));
+    DoubleClickNode(0);
     EXPECT_TRUE(during.empty());
     EXPECT_TRUE(Node(0)->isExpanded());
 }
@@ -304,7 +348,9 @@ TEST_F(FlashTest, WithTheMoveToolEverySelectedViewFlashesGrey)
     Form1->tbsChangeMove->SetDown(true);
     std::vector<TColor> during;
     FlashPause = [&](int) { during = {ScreenAtView(1), ScreenAtView(2), ScreenAtView(3)}; };
-    QTest::mouseDClick(Form1->TreeView1->viewport(), Qt::LeftButton, {}, NodeCentre(3));
+    // The double click on the current view keeps the others selected.
+    DoubleClickNode(3);
+    EXPECT_EQ(SelectedViewIndices(*Form1->TreeView1), (std::vector<int32_t>{1, 3}));
     const auto grey = static_cast<TColor>(GrayColor);
     ASSERT_EQ(during.size(), 3u);
     EXPECT_EQ(during[0], grey);

@@ -86,6 +86,15 @@ void LayoutDocumentFixture::ClickBox(int32_t i, Qt::MouseButton button)
     QTest::mouseClick(Form1->TreeView1->viewport(), button, {}, BoxCentre(i));
 }
 
+void LayoutDocumentFixture::DoubleClickNode(int32_t i)
+{
+    QWidget* viewport = Form1->TreeView1->viewport();
+    const QPoint at = NodeCentre(i);
+    QTest::mouseClick(viewport, Qt::LeftButton, {}, at);
+    QTest::mouseDClick(viewport, Qt::LeftButton, {}, at);
+    QTest::mouseRelease(viewport, Qt::LeftButton, {}, at);
+}
+
 void LayoutDocumentFixture::ChooseFromMenu(QMenu& menu, QAction& item)
 {
     ASSERT_TRUE(menu.isVisible());

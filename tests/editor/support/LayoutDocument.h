@@ -36,6 +36,9 @@ protected:
     // Clicks on node i: the caption, or with Ctrl, Shift, the right button.
     void ClickNode(int32_t i, Qt::MouseButton button = Qt::LeftButton, Qt::KeyboardModifiers keys = {});
     void ClickBox(int32_t i, Qt::MouseButton button = Qt::LeftButton);
+    // A left double click on node i's caption as the window system delivers it:
+    // press, release, the double click's press, release.
+    void DoubleClickNode(int32_t i);
     // Clicks the item of an open pop-up menu as the user does.
     static void ChooseFromMenu(QMenu& menu, QAction& item);
     // The tab menu opened by a right press on tab k, and item chosen from it.
