@@ -83,8 +83,9 @@ void TForm1::TreeView1Change(QObject*, QTreeWidgetItem* Node)
         PaintBox1->Invalidate();
         DrawTransformHandles();
     }
-    CheckLayDisplay();
+    // The groups first: they set the shown group, whose layers the layer buttons then show.
     CheckLayGrpDisplay();
+    CheckLayDisplay();
     TreeView1->viewport()->update();
 }
 

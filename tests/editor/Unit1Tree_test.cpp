@@ -155,6 +155,26 @@ int RedPixels(const QImage& image, const QRect& row)
     return red;
 }
 
+// A view whose write group differs from the former view's shows that group's layers.
+TEST_F(ViewTreeTest, TheLayerButtonsShowTheWriteGroupOfTheViewMadeCurrent)
+{
+    OpenViews(2);
+    ClickNode(1);
+    ASSERT_EQ(Form1->WriteGroupNo, 0);
+    CLayCount& view = Lay().Views[2];
+    view.Groups[0].GroupState = 2;
+    view.Groups[3].GroupState = 3;
+    view.Groups[3].Layers[0].LayState = 2;
+    view.Groups[3].Layers[5].LayState = 3;
+    view.WriteGroup = 3;
+    ClickNode(2);
+    EXPECT_EQ(Form1->WriteGroupNo, 3);
+    EXPECT_EQ(Form1->WriteLay, 5);
+    EXPECT_TRUE(Form1->RayButtons[5]->Down());
+    EXPECT_TRUE(Form1->sbtnLayName->text().startsWith(QStringLiteral("[5-3]")))
+        << Form1->sbtnLayName->text().toStdString();
+}
+
 TEST_F(ViewTreeTest, TheCurrentViewsCaptionIsRed)
 {
     OpenViews(2);
