@@ -3,6 +3,7 @@
 #include <QPolygon>
 
 #include <algorithm>
+#include <limits>
 
 TRegion::TRegion() : impl_(std::make_unique<Impl>()) {}
 TRegion::~TRegion() = default;
@@ -59,8 +60,11 @@ TRegion FromQRegion(const QRegion& region)
 
 TRegion CreateRectRgn(int left, int top, int right, int bottom)
 {
-    const int l = std::min(left, right), r = std::max(left, right);
-    const int t = std::min(top, bottom), b = std::max(top, bottom);
+    // Far wider than any surface, and small enough that the width and height fit an int.
+    static constexpr int kReach = std::numeric_limits<int>::max() / 2;
+    const auto reach = [](int v) { return std::clamp(v, -kReach, kReach); };
+    const int l = reach(std::min(left, right)), r = reach(std::max(left, right));
+    const int t = reach(std::min(top, bottom)), b = reach(std::max(top, bottom));
     return platform::FromQRegion(QRegion(l, t, r - l, b - t));
 }
 

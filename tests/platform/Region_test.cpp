@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 using testsupport::CountPixels;
 using testsupport::InkBounds;
 using testsupport::TestSurface;
@@ -17,6 +19,16 @@ TEST(Region, RectNormalisesItsCornersAndLeavesOutRightAndBottom)
     EXPECT_FALSE(r.Contains(10, 7));
     EXPECT_FALSE(r.Contains(9, 8));
     EXPECT_TRUE(CreateRectRgn(4, 4, 4, 9).IsEmpty());
+}
+
+// A view magnified far beyond the page spans the whole pixel range.
+TEST(Region, ARectAsWideAsThePixelRangeHoldsThePixelsOfAnySurface)
+{
+    constexpr int kMin = std::numeric_limits<int>::min(), kMax = std::numeric_limits<int>::max();
+    const TRegion r = CreateRectRgn(kMin, kMin, kMax, kMax);
+    EXPECT_FALSE(r.IsEmpty());
+    EXPECT_TRUE(r.Contains(0, 0));
+    EXPECT_TRUE(r.Contains(-100000, 100000));
 }
 
 TEST(Region, PolygonFillModes)
