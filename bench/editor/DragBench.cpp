@@ -3,10 +3,8 @@
 // frame and the segment from the start point; against its floor, the same XOR
 // shapes drawn straight onto the paint box's screen image. A drag that rendered
 // the drawing on a move would be thousands of times slower than its floor.
+#include "bench/editor/BenchWindow.h"
 #include "bench/render/BenchLines.h"
-#include "bench/render/BenchPaintBox.h"
-#include "editor/PaintBox.h"
-#include "editor/Unit1.h"
 #include "editor/ViewNodes.h"
 #include "engine/UnitGvar.h"
 #include "engine/Zovunit.h"
@@ -17,7 +15,6 @@
 #include <QItemSelectionModel>
 #include <QMouseEvent>
 #include <QTreeWidget>
-#include <QWindow>
 
 #include <benchmark/benchmark.h>
 
@@ -38,12 +35,8 @@ public:
         UseBenchSettings();
         form_ = std::make_unique<TForm1>();
         Form1 = form_.get();
-        form_->show();
-        for (int i = 0; i < 1000 && !(form_->windowHandle() && form_->windowHandle()->isExposed()); ++i)
-            QApplication::processEvents();
+        ShowAtBenchSize(*form_);
         TPaintBox& box = *form_->PaintBox1;
-        form_->resize(form_->size() + QSize(kPaintWidth, kPaintHeight) - box.size());
-        QApplication::processEvents();
         SenArr = BenchLines();
         SetUpLineLayout();
         BaseShow = 1;
@@ -52,8 +45,7 @@ public:
         AddViewNodes();
         DrawLayout(form_->BackBmp->Canvas());
         box.Invalidate();
-        for (int i = 0; i < 1000 && !Painted; ++i)
-            QApplication::processEvents();
+        WaitForPaint();
         form_->ChangeMoveExecute();
         Send(QEvent::MouseButtonPress, kStart, Qt::LeftButton, Qt::LeftButton);
         Send(QEvent::MouseButtonRelease, kStart, Qt::LeftButton, Qt::NoButton);
@@ -70,8 +62,7 @@ public:
 
     bool Ready() const
     {
-        return form_->PaintBox1->width() == kPaintWidth && form_->PaintBox1->height() == kPaintHeight &&
-               LayMode == 250 && Painted;
+        return HasBenchSize(*form_) && LayMode == 250 && Painted;
     }
 
     void Send(QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons held)

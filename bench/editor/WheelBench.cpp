@@ -1,10 +1,8 @@
 // One wheel notch over the main window's paint box, on the 200,000-line drawing,
 // until the paint box has been repainted; and, as its floor, one render of the
 // same view into a bitmap of the same size (3600 x 2400 for a 1200 x 800 paint box).
+#include "bench/editor/BenchWindow.h"
 #include "bench/render/BenchLines.h"
-#include "bench/render/BenchPaintBox.h"
-#include "editor/PaintBox.h"
-#include "editor/Unit1.h"
 #include "engine/UnitGvar.h"
 #include "engine/jwwDraw/jwwDraw.h"
 #include "engine/jwwDraw/jwwDrawZoom.h"
@@ -12,7 +10,6 @@
 #include "tests/support/TempRegistry.h"
 
 #include <QApplication>
-#include <QWindow>
 #include <QWheelEvent>
 
 #include <benchmark/benchmark.h>
@@ -41,12 +38,8 @@ public:
         testsupport::ResetRenderState();
         UseBenchSettings();
         form_ = std::make_unique<TForm1>();
-        form_->show();
-        for (int i = 0; i < 1000 && !(form_->windowHandle() && form_->windowHandle()->isExposed()); ++i)
-            QApplication::processEvents();
+        ShowAtBenchSize(*form_);
         TPaintBox& box = *form_->PaintBox1;
-        form_->resize(form_->size() + QSize(kPaintWidth, kPaintHeight) - box.size());
-        QApplication::processEvents();
         SetUpDrawing();
         Zoom = 0;
         ResizeView(box);
@@ -57,7 +50,7 @@ public:
 
     bool Ready() const
     {
-        return form_->PaintBox1->width() == kPaintWidth && form_->PaintBox1->height() == kPaintHeight && Painted;
+        return HasBenchSize(*form_) && Painted;
     }
 
     void TurnWheel()
@@ -67,13 +60,6 @@ public:
         QWheelEvent e(QPointF(at), QPointF(box.mapToGlobal(at)), QPoint(), QPoint(0, kWheelTowardsUser),
                       Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
         QApplication::sendEvent(&box, &e);
-    }
-
-    // Runs the event loop until the paint box has shown the last render.
-    void WaitForPaint()
-    {
-        for (int i = 0; i < 1000 && !Painted; ++i)
-            QApplication::processEvents();
     }
 
 private:
@@ -95,7 +81,7 @@ void BM_WheelStep(benchmark::State& state)
         Zoom = fitZoom;
         ViewWin = fitWin;
         window.TurnWheel();
-        window.WaitForPaint();
+        WaitForPaint();
         if (!Painted || Zoom != fitZoom * 1.5) {
             state.SkipWithError("the wheel step did not zoom and repaint");
             break;
