@@ -121,6 +121,12 @@ double PixelRotation(double TiltAngle)
     return TiltAngle >= 0 ? -TiltAngle : std::numbers::pi / 2 - TiltAngle;
 }
 
+double ArcFigureScale(const CDataEnko& Rec)
+{
+    const double sweep = std::fabs(Rec.ArcAngle);
+    return Rec.ArcKind == kSegment && sweep < std::numbers::pi ? 1 / std::cos(sweep / 2) : 1;
+}
+
 std::optional<CDataEnko> CircleSolidArc(const CDataSolid& Rec)
 {
     CDataEnko arc;
@@ -136,23 +142,23 @@ std::optional<CDataEnko> CircleSolidArc(const CDataSolid& Rec)
     case 101:
         // Y4 selects the fill by exact value.
         if (Rec.Y4 == 100.0)
-            arc.ArcKind = 1;
+            arc.ArcKind = kWhole;
         else if (Rec.Y4 == 5.0)
-            arc.ArcKind = 2;
+            arc.ArcKind = kChord;
         else if (Rec.Y4 == 0.0)
-            arc.ArcKind = 3;
+            arc.ArcKind = kPie;
         else if (Rec.Y4 == -1.0)
-            arc.ArcKind = 4;
+            arc.ArcKind = kSegment;
         else
             return std::nullopt;
         return arc;
     case 105:
     case 106:
         arc.Radius2 = Rec.Y4;
-        arc.ArcKind = Rec.Head.PenStyle == 105 ? 5 : 6;
+        arc.ArcKind = Rec.Head.PenStyle == 105 ? kRing : kEvenRing;
         return arc;
     case 111:
-        arc.ArcKind = 7;
+        arc.ArcKind = kArcOnly;
         return arc;
     default:
         return std::nullopt;

@@ -15,6 +15,20 @@
 #include <optional>
 #include <vector>
 
+// What an arc record draws, by its ArcKind.
+enum TArcKind : uint32_t {
+    kArc = 0,      // the arc's outline
+    kWhole = 1,    // the whole circle or ellipse; filled, a disc
+    kChord = 2,    // between the arc and its chord
+    kPie = 3,      // the arc and both radii
+    kSegment = 4,  // between the arc and the tangents at its ends
+    kRing = 5,     // between the arc and the same arc at the inner radius
+    kEvenRing = 6, // between the arc and one the same pixels inside along both axes
+    kArcOnly = 7,  // the arc's outline, in the fill pass
+};
+
+constexpr bool IsRing(uint32_t Kind) { return Kind == kRing || Kind == kEvenRing; }
+
 // The walks' step: one Bézier piece per π/3 of sweep.
 constexpr double kArcPieceStep = 1.0471975511965976;
 
@@ -56,6 +70,11 @@ TPoint EllipsePointPx(const TPxEllipse& E, double T);
 // The pixel rotation of an ellipse's box: a negative tilt swaps the box's axes,
 // and the parameters are then shifted by π/2 to match.
 double PixelRotation(double TiltAngle);
+
+// How many times its ellipse a segment fill (kind 4) reaches out from the centre:
+// the tangents at its ends cross 1 / cos(sweep / 2) out. 1 for every other kind and
+// for sweeps of π or more, which fill no segment.
+double ArcFigureScale(const CDataEnko& Rec);
 
 // The arc record of a circle solid (pen style above 100): the solid's head, its
 // corners read as centre, radius, flatness, tilt, start, sweep and (pen styles 105

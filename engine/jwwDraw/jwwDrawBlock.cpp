@@ -35,15 +35,16 @@ public:
     }
 
 private:
-    // Whether the definition, placed by the chain, can reach the area being drawn;
-    // one that cannot is skipped without placing its members.
+    // Whether the definition, placed by the chain, can reach the area being drawn
+    // with half the widest pen; one that cannot is skipped without placing its members.
     bool MayBeDrawn(uint32_t blockNo) const
     {
         const TBlockExtent& extent = BlockExtentOf(blockNo);
         if (extent.Empty && extent.Bounded)
             return false;
         const std::optional<TDRect> box = PlacedExtentBox(extent, placements_);
-        return !box || BoxMayBeDrawn(box->X1, box->Y1, box->X2, box->Y2);
+        const double pen = WidestPenReach();
+        return !box || BoxMayBeDrawn(box->X1 - pen, box->Y1 - pen, box->X2 + pen, box->Y2 + pen);
     }
 
     // The innermost placement first: a nested reference's values are in the

@@ -1,5 +1,6 @@
 #include "engine/jwwDraw/jwwDrawBlockBox.h"
 
+#include "engine/jwwDraw/jwwDrawArc.h"
 #include "engine/jwwDraw/jwwDrawBlockChain.h"
 #include "engine/jwwunit/jwwunit.h"
 
@@ -48,29 +49,44 @@ void AddMoji(TBlockExtent& e, const CDataMoji& m)
     AddReach(e, m.SizeY);
 }
 
-// An ellipse lies within its larger half-axis of the centre; a placement scales
-// the radius, not a ring's inner radius (which only a ring uses).
-void AddEnko(TBlockExtent& e, const CDataEnko& a)
+// How far an arc's figures reach from its centre: Outer grows with its radius, Inner
+// with a ring's inner radius. An ellipse lies within its larger half axis of the centre,
+// a segment within its tangents' crossing, and the inner ellipse of a constant-width
+// ring within the inner radius plus the outer ellipse's two half axes.
+struct TArcSpan {
+    double Outer = 0;
+    double Inner = 0;
+};
+
+TArcSpan ArcSpan(const CDataEnko& a)
 {
     const double flat = std::max(1.0, std::fabs(a.Flatness));
+    const double spread = a.ArcKind == kEvenRing ? 1 + std::fabs(a.Flatness) : flat;
+    return {std::fabs(a.Radius) * spread * ArcFigureScale(a),
+            std::isfinite(a.Radius2) ? std::fabs(a.Radius2) * flat : 0};
+}
+
+// A placement scales the radius, not a ring's inner radius.
+void AddEnko(TBlockExtent& e, const CDataEnko& a)
+{
+    const TArcSpan span = ArcSpan(a);
     AddPoint(e, a.CX, a.CY);
-    AddReach(e, a.Radius * flat, std::isfinite(a.Radius2) ? a.Radius2 * flat : 0);
+    AddReach(e, span.Outer, span.Inner);
 }
 
 // A circle solid holds centre, radius, flatness and, for styles 105 and 106, an
 // inner radius that its placement scales.
 void AddSolid(TBlockExtent& e, const CDataSolid& s)
 {
-    const uint8_t style = s.Head.PenStyle;
     AddPoint(e, s.X1, s.Y1);
-    if (style < kFirstCircleSolid) {
+    if (s.Head.PenStyle < kFirstCircleSolid) {
         AddPoint(e, s.X2, s.Y2);
         AddPoint(e, s.X3, s.Y3);
         AddPoint(e, s.X4, s.Y4);
-        return;
+    } else if (const std::optional<CDataEnko> arc = CircleSolidArc(s)) {
+        const TArcSpan span = ArcSpan(*arc);
+        AddReach(e, span.Outer + span.Inner);
     }
-    const double inner = HasInnerRadius(style) ? std::fabs(s.Y4) : 0;
-    AddReach(e, std::max(std::fabs(s.X2), inner) * std::max(1.0, std::fabs(s.Y2)));
 }
 
 double LargerScale(const TBlockPlacement& p)

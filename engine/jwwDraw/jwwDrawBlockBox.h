@@ -11,8 +11,9 @@
 
 // In the definition's own coordinates: every point its members' culling tests
 // look at lies within Scaled + Fixed of the box of its anchor points (line ends,
-// corners, centres, text base lines). Scaled (radii, text heights) grows with a
-// placement's larger scale, Fixed (a ring's inner radius) with none.
+// corners, centres, text base lines), half a pen aside. Scaled (radii, a segment's
+// reach, text heights) grows with a placement's larger scale, Fixed (a ring's inner
+// radius) with none.
 struct TBlockExtent {
     bool Bounded = true; // false: cannot be bounded (a cycle, too deep, values not finite)
     bool Empty = true;   // no member that can draw

@@ -20,22 +20,6 @@ constexpr uint8_t kFirstUnstroked = 10; // arcs of these pen styles have no outl
 constexpr double kArcTangentLength = 50000;     // pixels of a circle segment's tangents
 constexpr double kEllipseTangentLength = 500000; // the same for an elliptical segment
 
-enum TArcKind : uint32_t {
-    kArc = 0,
-    kWhole = 1,
-    kChord = 2,
-    kPie = 3,
-    kSegment = 4,
-    kRing = 5,
-    kEvenRing = 6,
-    kArcOnly = 7,
-};
-
-bool IsRing(uint32_t kind)
-{
-    return kind == kRing || kind == kEvenRing;
-}
-
 // The arc in pixels: its box and its ellipse.
 struct TArcPx {
     TPoint P1;
@@ -74,14 +58,50 @@ CDataEnko NormalArc(const CDataEnko& rec)
     return r;
 }
 
-// The box of the whole ellipse in millimetres, around the larger radius.
+// The half axes of an ellipse round the arc's centre, along the arc's tilt and across it.
+struct THalfAxes {
+    double Along = 0;
+    double Across = 0;
+};
+
+// The inner ellipse of a ring in millimetres. That of an elliptical constant-width ring
+// is the outer one less the band along both axes of the box, the band being measured
+// along the box's horizontal axis; it can thus reach past the outer ellipse.
+THalfAxes InnerEllipse(const CDataEnko& r)
+{
+    const THalfAxes inner{r.Radius2, r.Radius2 * r.Flatness};
+    if (r.ArcKind != kEvenRing || r.Flatness == 1)
+        return inner;
+    const bool swapped = r.TiltAngle < 0; // the box's horizontal axis lies across the tilt
+    const double h = swapped ? r.Radius * r.Flatness : r.Radius;
+    const double v = swapped ? r.Radius : r.Radius * r.Flatness;
+    const double h2 = swapped ? inner.Across : inner.Along;
+    const double v2 = v - (h - h2);
+    return swapped ? THalfAxes{v2, h2} : THalfAxes{h2, v2};
+}
+
+// Half the width and height of the box of the ellipse, turned by the arc's tilt.
+TDPoint HalfBox(const THalfAxes& e, double tilt)
+{
+    const double c = std::cos(tilt), s = std::sin(tilt);
+    return {std::hypot(e.Along * c, e.Across * s), std::hypot(e.Along * s, e.Across * c)};
+}
+
+// Whether the box in millimetres that holds every figure of the arc, grown by half
+// its pen, can reach the area being drawn. The figures lie within its ellipse, a
+// ring's inner ellipse, and for a segment within the ellipse through the crossing of
+// its end tangents.
 bool ArcInDrawnArea(const CDataEnko& r)
 {
-    const double a = std::max(std::fabs(r.Radius), IsRing(r.ArcKind) ? std::fabs(r.Radius2) : 0);
-    const double b = a * std::fabs(r.Flatness);
-    const double c = std::cos(r.TiltAngle), s = std::sin(r.TiltAngle);
-    const double hx = std::hypot(a * c, b * s), hy = std::hypot(a * s, b * c);
-    return BoxInDrawnArea(r.CX - hx, r.CY - hy, r.CX + hx, r.CY + hy);
+    const double scale = ArcFigureScale(r);
+    TDPoint half = HalfBox({r.Radius * scale, r.Radius * r.Flatness * scale}, r.TiltAngle);
+    if (IsRing(r.ArcKind)) {
+        const TDPoint inner = HalfBox(InnerEllipse(r), r.TiltAngle);
+        half = {std::max(half.X, inner.X), std::max(half.Y, inner.Y)};
+    }
+    const double pen = PenReach(r.Head);
+    return BoxInDrawnArea(r.CX - half.X - pen, r.CY - half.Y - pen, r.CX + half.X + pen,
+                          r.CY + half.Y + pen);
 }
 
 // The figure laid by draw, stroked with the pen as it is, dashed by the line type
@@ -288,9 +308,10 @@ void DrawQuadrilateral(TCanvas& canvas, const CDataSolid& s)
 {
     const double xs[] = {s.X1, s.X2, s.X3, s.X4};
     const double ys[] = {s.Y1, s.Y2, s.Y3, s.Y4};
+    const double pen = PenReach(s.Head); // the outline reaches past the corners
     if (!IsFiniteSolid(s)
-        || !BoxInDrawnArea(*std::min_element(xs, xs + 4), *std::min_element(ys, ys + 4),
-                           *std::max_element(xs, xs + 4), *std::max_element(ys, ys + 4)))
+        || !BoxInDrawnArea(*std::min_element(xs, xs + 4) - pen, *std::min_element(ys, ys + 4) - pen,
+                           *std::max_element(xs, xs + 4) + pen, *std::max_element(ys, ys + 4) + pen))
         return;
     TPoint corners[4];
     for (int i = 0; i < 4; ++i) {

@@ -3,7 +3,8 @@
 // (discs, chords, sectors, segments, rings). Plain circles and circle arcs use the
 // canvas's own ellipse, arc, chord and pie figures; tilted or elliptical ones are
 // walked as cubic Bézier pieces (engine/jwwDrawArc.h). Dashed outlines go through
-// a captured, flattened path. Entities are culled by their box in millimetres.
+// a captured, flattened path. Entities are culled in millimetres by the box of what
+// their figures and pens can cover.
 #include "engine/jwwDraw/jwwDrawArc.h"
 #include "engine/jwwunit/jwwunit.h"
 #include "platform/Canvas.h"

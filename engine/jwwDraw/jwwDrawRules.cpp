@@ -4,6 +4,7 @@
 #include "engine/UnitClip.h"
 #include "engine/UnitGvar.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -34,6 +35,12 @@ std::optional<TDevicePen> DevicePen(int32_t no)
                : std::nullopt;
 }
 
+// Half a pen of Width device pixels (0 and 1 are one pixel) in drawing millimetres.
+double HalfPenMm(int32_t width)
+{
+    return Zoom > 0 ? std::max(width, 1) / 2.0 / Zoom : 0;
+}
+
 TDPoint DrawnViewOffset()
 {
     const CLayCount* view = DrawnView();
@@ -60,6 +67,19 @@ const CLayCount* DrawnView()
     if (!lay || CurView < 0 || static_cast<size_t>(CurView) >= lay->Views.size())
         return nullptr;
     return &lay->Views[CurView];
+}
+
+double PenReach(const CDataHead& Head)
+{
+    const int32_t no = Head.ColorNo;
+    const auto device = no >= 1 && no <= 9 ? DevicePen(no) : std::nullopt;
+    return HalfPenMm(device ? device->Width : 1);
+}
+
+double WidestPenReach()
+{
+    const auto widest = [](const auto& widths) { return *std::max_element(widths.begin(), widths.end()); };
+    return HalfPenMm(Printing ? widest(PrPenWidth) : widest(PenWidth));
 }
 
 bool IsGreyInView(const CDataHead& Head)

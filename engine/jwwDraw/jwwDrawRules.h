@@ -19,6 +19,12 @@ const CLayCount* DrawnView();
 // grey layer or group of the view and in the base pass.
 void SetEntityPen(TCanvas& Canvas, const CDataHead& Head);
 
+// Half the width of the pen that SetEntityPen gives Head, in drawing millimetres:
+// how far its strokes reach past the figures they follow.
+double PenReach(const CDataHead& Head);
+// The same for the widest pen that any entity can be given now.
+double WidestPenReach();
+
 // Whether the entity's group or layer is shown in grey in the view being drawn.
 bool IsGreyInView(const CDataHead& Head);
 

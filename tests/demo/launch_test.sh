@@ -35,6 +35,7 @@ rm -f "$tmp/own.reg"
 run "no key" DISPLAY=:9 WINEPREFIX="$tmp/nowine"
 [ $status -eq 0 ] || fail "no key: status $status"
 [ "$(grep -c "runs on the demo" <<<"$out")" -eq 1 ] || fail "no key: no demo line"
+grep -q "開く and open plan\.zov in $tmp/data/Folioset/demo " <<<"$out" || fail "no key: does not say what to open"
 [ "$started" = "$tmp/data/Folioset/demo $demo" ] || fail "no key: started as '$started'"
 cmp -s "$tmp/data/Folioset/demo/plan.zov" "$demo/plan.zov" || fail "no key: plan.zov not copied"
 

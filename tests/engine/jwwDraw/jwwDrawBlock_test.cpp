@@ -1,6 +1,7 @@
 #include "engine/jwwDraw/jwwDrawBlock.h"
 
 #include "engine/UnitGvar.h"
+#include "engine/jwwDraw/jwwDrawLayout.h"
 #include "tests/support/JwwWriter.h"
 #include "tests/support/RecordingCanvas.h"
 #include "tests/support/RenderFixture.h"
@@ -212,6 +213,45 @@ TEST_F(jwwDrawBlock, AReferenceReachingTheCutOutOnlyByItsMembersExtentIsDrawn)
     canvas.ClearCalls();
     DrawBlock(canvas, Ref(4, 0, 111), budget); // 1 mm beyond the cut-out
     EXPECT_TRUE(canvas.Calls().empty());
+}
+
+// A member whose ellipse's box, placed, lies beyond the cut-out's edges at x = 100
+// and y = 60 but that reaches into it.
+struct TReachCase {
+    const char* name;
+    JwwItem member;
+    TDPoint at; // the reference's insertion point
+    TPoint inked;
+    TColor colour;
+    TPoint blank;
+};
+
+constexpr TColor kFill = RGB(0, 200, 0);
+
+const TReachCase kReachCases[] = {
+    // Placed at (130, 0): the tangents cross at (90, 0).
+    {"segment", JwwCircleSolid(101, 30, 0, 20, 1, 0, 2 * kPi / 3, 2 * kPi / 3, -1, kFill), {100, 0}, {245, 75},
+     kFill, {235, 75}},
+    // Placed round (122, 40): half the pen of nine pixels reaches x = 97.5.
+    {"wide pen", JwwCircle(22, 40, 20, JwwEntityHead(2)), {100, 0}, {248, 35}, ScreenPen(2), {246, 35}},
+    // Outer 10 x 5 of a negative radius round (0, 91); the inner ellipse 30 x 35 reaches y = 56.
+    {"constant-width ring", JwwCircleSolid(106, 0, 0, -10, 0.5, 0, kPi, kPi, 30, kFill), {0, 91}, {150, 17},
+     kFill, {150, 21}},
+};
+
+TEST_F(jwwDrawBlock, MembersReachingTheCutOutBeyondTheirEllipsesBoxAreRendered)
+{
+    PenWidth[2] = 9;
+    for (const TReachCase& c : kReachCases) {
+        SCOPED_TRACE(c.name);
+        JwwBlockList->Clear();
+        Define(1, {c.member});
+        BlockArr = {Ref(1, c.at.X, c.at.Y)};
+        RecordingCanvas render{kBmpWidth, kBmpHeight};
+        DrawLayout(render);
+        EXPECT_EQ(render.Pixel(c.inked.X, c.inked.Y), c.colour);
+        EXPECT_EQ(render.Pixel(c.blank.X, c.blank.Y), kBack);
+    }
 }
 
 TEST_F(jwwDrawBlock, ANewContentOfTheBlockListIsMeasuredAgain)

@@ -1,6 +1,7 @@
 #include "engine/jwwDraw/jwwDrawEnko.h"
 
 #include "engine/UnitGvar.h"
+#include "engine/jwwDraw/jwwDrawLayout.h"
 #include "tests/support/ImageCompare.h"
 #include "tests/support/JwwWriter.h"
 #include "tests/support/RecordingCanvas.h"
@@ -389,6 +390,52 @@ TEST_F(jwwDrawEnko, EllipticalSegmentIsBoundedByTheTangentsAtTheArcsEnds)
     EXPECT_TRUE(Filled(Px(30, 48)));
     EXPECT_TRUE(Blank(Px(38, 63)));
     EXPECT_TRUE(Blank(Px(0, 10))); // inside the ellipse
+}
+
+// ---- culling ----
+
+// A figure whose ellipse's box lies wholly outside the cut-out (which ends at x = 100
+// and y = 60) but which reaches into it: by a segment's tangents, by a constant-width
+// ring's inner ellipse, or by half a pen of nine pixels.
+struct TReachCase {
+    const char* name;
+    std::vector<CDataSolid> solids;
+    std::vector<CDataEnko> arcs;
+    TDPoint inked;
+    TColor colour;
+    TDPoint blank;
+};
+
+const TReachCase kReachCases[] = {
+    // The tangents at 2π/3 and 4π/3 cross at (90, 0): the fill covers x = 90 .. 100.
+    {"segment of a circle", {JwwCircleSolid(101, 130, 0, 20, 1, 0, 2 * kPi / 3, 2 * kPi / 3, -1, kSolidColour)},
+     {}, {95, 0}, kSolidColour, {85, 0}},
+    {"segment of an ellipse", {JwwCircleSolid(101, 130, 0, 20, 0.5, 0, 2 * kPi / 3, 2 * kPi / 3, -1, kSolidColour)},
+     {}, {95, 0}, kSolidColour, {85, 0}},
+    // Outer 10 x 5 round (0, 80); the inner ellipse 30 x 25 reaches y = 55.
+    {"constant-width ring", {JwwCircleSolid(106, 0, 80, 10, 0.5, 0, kPi, kPi, 30, kSolidColour)}, {}, {0, 57},
+     kSolidColour, {0, 50}},
+    // Turned back a quarter: outer 20 x 10 round (0, 105), the inner one 60 x 50.
+    {"constant-width ring turned back", {JwwCircleSolid(106, 0, 105, 10, 2, -kPi / 2, 0, 2 * kPi, 30, kSolidColour)},
+     {}, {0, 57}, kSolidColour, {0, 50}},
+    {"wide pen of a circle", {}, {JwwCircle(122, 0, 20, JwwEntityHead(2))}, {98, 0}, ScreenPen(2), {96, 0}},
+    {"wide pen of a solid", {JwwSolid(102, -10, 120, -10, 120, 10, 102, 10, JwwEntityHead(2))}, {}, {98, 0},
+     ScreenPen(2), {96, 0}},
+};
+
+TEST_F(jwwDrawEnko, FiguresReachingTheCutOutBeyondTheirEllipsesBoxAreRendered)
+{
+    PenWidth[2] = 9;
+    for (const TReachCase& c : kReachCases) {
+        SCOPED_TRACE(c.name);
+        SolidArr = c.solids;
+        EnkoArr = c.arcs;
+        RecordingCanvas render{kBmpWidth, kBmpHeight};
+        DrawLayout(render);
+        EXPECT_EQ(render.Pixel(Px(c.inked.X, c.inked.Y).X, Px(c.inked.X, c.inked.Y).Y), c.colour);
+        EXPECT_EQ(render.Pixel(Px(c.blank.X, c.blank.Y).X, Px(c.blank.X, c.blank.Y).Y), kBack);
+        EXPECT_EQ(render.Pixel(Px(102, 0).X, Px(102, 0).Y), kBack); // the view's clip holds
+    }
 }
 
 // ---- solids ----
