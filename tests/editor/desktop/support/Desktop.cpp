@@ -114,6 +114,8 @@ TFolioset::TFolioset(const TDesktop& desktop, const QString& hiveDir) : desktop_
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     env.insert(QStringLiteral("FOLIOSET_REGISTRY"), hiveDir + QStringLiteral("/registry.reg"));
     env.insert(QStringLiteral("WINEPREFIX"), QStringLiteral(FOLIOSET_DEMO_DIR));
+    // Under the sanitizers the system's D-Bus library is no leak of ours.
+    env.insert(QStringLiteral("LSAN_OPTIONS"), QStringLiteral("suppressions=" DESKTOP_LSAN_SUPPRESSIONS));
     program_.setProcessEnvironment(env);
     program_.setWorkingDirectory(hiveDir);
     program_.setProcessChannelMode(QProcess::ForwardedChannels);
