@@ -38,7 +38,9 @@ void LoadJapaneseTexts()
 
 bool StartProgram()
 {
-    QApplication::setApplicationDisplayName(QStringLiteral("Folioset"));
+    // The application's name, not a display name: Qt would append a display name to the
+    // caption of every window.
+    QApplication::setApplicationName(QStringLiteral("Folioset"));
     LoadJapaneseTexts();
     bool found = false;
     try {

@@ -15,6 +15,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 class QAction;
@@ -294,11 +295,21 @@ private:
     void CreateMenus();
     void CreatePopupMenus();
     void ConnectHandlers();
-    void ApplyFrameSize();
+    void FollowFrame();
+    bool event(QEvent* event) override;
 
+    // The normal frame rectangle placed at creation, while the window manager has not yet framed
+    // the window at it: before the frame is known its size went to the client area.
+    struct TPlacedFrame {
+        QRect Frame;
+        QMargins AskedWith; // the margins that the last request for the frame's size took
+        QSize AskedSize;    // the client size asked for then; none before
+    };
+    std::optional<TPlacedFrame> placedFrame_;
+    QMargins normalMargins_; // the frame's margins when the window was last normal and framed
     bool idleDone_ = false;
-    QSize frameTarget_; // the frame size asked for before the window system gave its margins
-    QSize fittedBox_;   // the paint box's size when the creation fitted the sheet
+    bool framedFit_ = false; // the sheet is fitted again once the window has its framed size
+    QSize fittedBox_;        // the paint box's size when the creation fitted the sheet
 };
 
 extern TForm1* Form1;

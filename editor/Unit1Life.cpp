@@ -5,6 +5,7 @@
 #include "editor/PaintBox.h"
 #include "editor/Buttons.h"
 #include "editor/TABPGDLG.h"
+#include "editor/WindowPlacement.h"
 #include "engine/UnitGvar.h"
 #include "engine/Zovunit.h"
 #include "engine/jwwDraw/jwwDrawLayout.h"
@@ -35,7 +36,9 @@ void TForm1::FormCreate()
 {
     resize(1024, 800);
     LoadWindowPos();
-    frameTarget_ = size();
+    // Not framed yet, the window's frame is its client rectangle.
+    placedFrame_ = TPlacedFrame{frameGeometry(), QMargins(), QSize()};
+    framedFit_ = true;
     LayOut(*this);
 
     // No help library exists here: the help command has nothing to open.
@@ -78,7 +81,7 @@ void TForm1::ApplicationEvents1Idle()
     if (idleDone_ || !BackBmp)
         return;
     idleDone_ = true;
-    ApplyFrameSize();
+    FollowFrame();
     ShowWriteLayName();
     // The window has its shown size only now: the empty sheet is fitted to it, and
     // that fit renders; otherwise the sheet is rendered as fitted at creation.
@@ -91,17 +94,46 @@ void TForm1::ApplicationEvents1Idle()
     PaintBox1->Invalidate();
 }
 
-void TForm1::ApplyFrameSize()
+bool TForm1::event(QEvent* event)
 {
-    // The size asked for before the window was framed was the frame's: give the
-    // frame back what the client took.
-    if (!isVisible() || windowState() != Qt::WindowNoState || !frameTarget_.isValid())
-        return;
-    const QRect f = frameGeometry();
-    const QSize extra = f.size() - size();
-    if (!extra.isNull())
-        resize(frameTarget_ - extra);
-    frameTarget_ = QSize();
+    const bool handled = QMainWindow::event(event);
+    const QEvent::Type type = event->type();
+    if (type == QEvent::Move || type == QEvent::Resize || type == QEvent::WindowStateChange)
+        FollowFrame();
+    return handled;
+}
+
+void TForm1::FollowFrame()
+{
+    // The window manager frames the window when it likes, often after the first idle; once it
+    // has, the frame is given the normal size asked for, and the sheet is fitted to what it left.
+    const QMargins m = FrameMargins(*this);
+    const bool normal = windowState() == Qt::WindowNoState;
+    if (normal && !m.isNull())
+        normalMargins_ = m;
+    if (placedFrame_ && normal && isVisible()) {
+        TPlacedFrame& placed = *placedFrame_;
+        if (m.isNull() ? frameGeometry() != placed.Frame : frameGeometry() == placed.Frame) {
+            // Framed as asked, or placed elsewhere with no frame to wait for (no window manager).
+            placedFrame_.reset();
+        } else if (!m.isNull() && m != placed.AskedWith) {
+            // Margins newly known, or those of another state (just restored from maximised).
+            placed.AskedWith = m;
+            placed.AskedSize = placed.Frame.size().shrunkBy(m);
+            move(placed.Frame.topLeft());
+            resize(placed.AskedSize);
+        } else if (size() == placed.AskedSize) {
+            // The window manager gave the size but another place: its place is kept.
+            placedFrame_.reset();
+        }
+    }
+    if (framedFit_ && !m.isNull() && !(normal && placedFrame_)) {
+        framedFit_ = false;
+        if (!DocLoaded) {
+            Zoom = 0.0;
+            FormResize();
+        }
+    }
 }
 
 void TForm1::FormResize()

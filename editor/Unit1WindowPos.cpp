@@ -83,7 +83,12 @@ void TForm1::SaveWindowPos()
     platform::TRegistry reg;
     TryWrite([&] {
         if (reg.OpenKey(kWindowKey, true)) {
-            const TPlacementBytes bytes = EncodePlacement(GetWindowPlacement(*this));
+            TWindowPlacement placement = GetWindowPlacement(*this, normalMargins_);
+            // A window not normal since its start was never framed at its normal size: that
+            // size, as Qt keeps it, is the client's; the frame asked for is the normal place.
+            if (placedFrame_ && windowState() != Qt::WindowNoState)
+                placement.rcNormalPosition = ToTRect(placedFrame_->Frame);
+            const TPlacementBytes bytes = EncodePlacement(placement);
             TryWrite([&] { reg.WriteBinaryData(kPlacementValue, bytes.data(), kPlacementSize); });
             reg.CloseKey();
         }

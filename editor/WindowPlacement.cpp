@@ -23,14 +23,6 @@ int32_t Get(const TPlacementBytes& b, int index)
     return static_cast<int32_t>(u);
 }
 
-// The frame's margins around the client area; none before the window system has framed it.
-QMargins FrameMargins(const QWidget& w)
-{
-    const QRect f = w.frameGeometry();
-    const QRect g = w.geometry();
-    return {g.left() - f.left(), g.top() - f.top(), f.right() - g.right(), f.bottom() - g.bottom()};
-}
-
 // The rectangle moved and shrunk into the available area of the screen it lies most on.
 QRect OnScreen(QRect frame)
 {
@@ -55,6 +47,18 @@ QRect OnScreen(QRect frame)
 }
 
 } // namespace
+
+QMargins FrameMargins(const QWidget& w)
+{
+    const QRect f = w.frameGeometry();
+    const QRect g = w.geometry();
+    return {g.left() - f.left(), g.top() - f.top(), f.right() - g.right(), f.bottom() - g.bottom()};
+}
+
+TRect ToTRect(const QRect& r)
+{
+    return {r.left(), r.top(), r.left() + r.width(), r.top() + r.height()};
+}
 
 TPlacementBytes EncodePlacement(const TWindowPlacement& p)
 {
@@ -82,7 +86,7 @@ std::optional<TWindowPlacement> DecodePlacement(const TPlacementBytes& b)
     return p;
 }
 
-TWindowPlacement GetWindowPlacement(const QWidget& window)
+TWindowPlacement GetWindowPlacement(const QWidget& window, const QMargins& normalMargins)
 {
     TWindowPlacement p;
     const Qt::WindowStates state = window.windowState();
@@ -97,8 +101,7 @@ TWindowPlacement GetWindowPlacement(const QWidget& window)
     QRect g = normal ? window.geometry() : window.normalGeometry();
     if (!g.isValid())
         g = window.geometry();
-    const QRect f = g.marginsAdded(FrameMargins(window));
-    p.rcNormalPosition = {f.left(), f.top(), f.left() + f.width(), f.top() + f.height()};
+    p.rcNormalPosition = ToTRect(g.marginsAdded(normal ? FrameMargins(window) : normalMargins));
     return p;
 }
 

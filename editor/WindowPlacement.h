@@ -8,6 +8,9 @@
 #include <cstdint>
 #include <optional>
 
+#include <QMargins>
+#include <QRect>
+
 class QWidget;
 
 constexpr uint32_t SW_SHOWNORMAL = 1;
@@ -31,8 +34,13 @@ TPlacementBytes EncodePlacement(const TWindowPlacement& placement);
 // Nothing when the length field is not 44.
 std::optional<TWindowPlacement> DecodePlacement(const TPlacementBytes& bytes);
 
-// The window's placement now: its state and its normal frame rectangle.
-TWindowPlacement GetWindowPlacement(const QWidget& window);
+// The frame's margins around the client area; none before the window system has framed the window.
+QMargins FrameMargins(const QWidget& window);
+
+// The window's placement now: its state and its normal frame rectangle. A window not in its
+// normal state has the frame of that state: normalMargins are those of its normal frame.
+TWindowPlacement GetWindowPlacement(const QWidget& window, const QMargins& normalMargins);
+TRect ToTRect(const QRect& r);
 // Puts the window at the normal rectangle, kept within the available screens, and
 // gives it the state; a normal rectangle without area keeps the window's place and
 // size.

@@ -1,0 +1,227 @@
+#include "tests/editor/desktop/support/Desktop.h"
+
+#include <QDeadlineTimer>
+#include <QFile>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QThread>
+
+namespace desktop {
+
+namespace {
+
+constexpr int kToolTimeoutMs = 10000;
+
+void Stop(QProcess& p)
+{
+    if (p.state() == QProcess::NotRunning)
+        return;
+    p.terminate();
+    if (!p.waitForFinished(3000)) {
+        p.kill();
+        p.waitForFinished(3000);
+    }
+}
+
+// The integer after "label" on a line of xwininfo's report.
+int Field(const QString& report, const QString& label)
+{
+    const QRegularExpression re(QRegularExpression::escape(label) + QStringLiteral(":\\s*(-?\\d+)"));
+    return re.match(report).captured(1).toInt();
+}
+
+} // namespace
+
+bool WaitFor(const std::function<bool()>& condition, int timeoutMs)
+{
+    const QDeadlineTimer deadline(timeoutMs);
+    while (!condition()) {
+        if (deadline.hasExpired())
+            return false;
+        QThread::msleep(50);
+    }
+    return true;
+}
+
+QStringList MissingTools()
+{
+    QStringList missing;
+    for (const char* tool : {"Xvfb", "openbox", "xprop", "xwininfo", "wmctrl", "xdotool"})
+        if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty())
+            missing << QString::fromLatin1(tool);
+    return missing;
+}
+
+TDesktop::TDesktop()
+{
+    // The server names the free display it took on its standard output.
+    server_.start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
+                                          QStringLiteral("0"), QStringLiteral("1600x1200x24"), QStringLiteral("-nolisten"),
+                                          QStringLiteral("tcp")});
+    QString number;
+    WaitFor([&] {
+        server_.waitForReadyRead(50);
+        number += QString::fromLatin1(server_.readAllStandardOutput());
+        return number.contains(QLatin1Char('\n')) || server_.state() == QProcess::NotRunning;
+    });
+    if (!number.contains(QLatin1Char('\n'))) {
+        error_ = QStringLiteral("Xvfb did not start: ") + QString::fromLocal8Bit(server_.readAllStandardError());
+        return;
+    }
+    display_ = QLatin1Char(':') + number.trimmed();
+    manager_.setProcessEnvironment(Environment());
+    manager_.start(QStringLiteral("openbox"), {});
+    const bool managed = WaitFor([&] {
+        return Run(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")})
+            .contains(QStringLiteral("window id"));
+    });
+    if (!managed)
+        error_ = QStringLiteral("openbox did not start: ") + QString::fromLocal8Bit(manager_.readAllStandardError());
+}
+
+TDesktop::~TDesktop()
+{
+    Stop(manager_);
+    Stop(server_);
+}
+
+QProcessEnvironment TDesktop::Environment() const
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("DISPLAY"), display_);
+    env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+    env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    return env;
+}
+
+QString TDesktop::Run(const QString& tool, const QStringList& args) const
+{
+    QProcess p;
+    p.setProcessEnvironment(Environment());
+    p.start(tool, args);
+    if (!p.waitForFinished(kToolTimeoutMs)) {
+        p.kill();
+        p.waitForFinished();
+        return {};
+    }
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+TFolioset::TFolioset(const TDesktop& desktop, const QString& hiveDir) : desktop_(desktop)
+{
+    QProcessEnvironment env = desktop.Environment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    env.insert(QStringLiteral("FOLIOSET_REGISTRY"), hiveDir + QStringLiteral("/registry.reg"));
+    env.insert(QStringLiteral("WINEPREFIX"), QStringLiteral(FOLIOSET_DEMO_DIR));
+    // Under the sanitizers the system's D-Bus library is no leak of ours.
+    env.insert(QStringLiteral("LSAN_OPTIONS"), QStringLiteral("suppressions=" DESKTOP_LSAN_SUPPRESSIONS));
+    program_.setProcessEnvironment(env);
+    program_.setWorkingDirectory(hiveDir);
+    program_.setProcessChannelMode(QProcess::ForwardedChannels);
+    program_.start(QStringLiteral(FOLIOSET_PROGRAM), {});
+    WaitFor([&] {
+        const QStringList w = Windows();
+        if (!w.isEmpty())
+            main_ = w.first();
+        return !main_.isEmpty() || program_.state() == QProcess::NotRunning;
+    });
+}
+
+TFolioset::~TFolioset()
+{
+    Stop(program_);
+}
+
+QStringList TFolioset::Windows() const
+{
+    // wmctrl -l -p: id, desktop, process id, host, title.
+    QStringList ids;
+    const QString pid = QString::number(program_.processId());
+    for (const QString& line : desktop_.Run(QStringLiteral("wmctrl"), {QStringLiteral("-l"), QStringLiteral("-p")})
+                                   .split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+        const QStringList f = line.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        if (f.size() >= 3 && f[2] == pid)
+            ids << f[0];
+    }
+    return ids;
+}
+
+QString TFolioset::Title(const QString& window) const
+{
+    const QString out = desktop_.Run(QStringLiteral("xprop"),
+                                     {QStringLiteral("-id"), window, QStringLiteral("-notype"), QStringLiteral("_NET_WM_NAME")});
+    const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("= \"(.*)\"")).match(out);
+    return m.hasMatch() ? m.captured(1) : QString();
+}
+
+TWindowGeometry TFolioset::SettledGeometry(const QString& window) const
+{
+    const auto read = [&] {
+        const QString info = desktop_.Run(QStringLiteral("xwininfo"), {QStringLiteral("-id"), window});
+        const QString extents = desktop_.Run(QStringLiteral("xprop"), {QStringLiteral("-id"), window, QStringLiteral("-notype"),
+                                                                       QStringLiteral("_NET_FRAME_EXTENTS")});
+        const QRect client(Field(info, QStringLiteral("Absolute upper-left X")),
+                           Field(info, QStringLiteral("Absolute upper-left Y")), Field(info, QStringLiteral("Width")),
+                           Field(info, QStringLiteral("Height")));
+        // left, right, top, bottom
+        const QStringList e = extents.section(QLatin1Char('='), 1).split(QLatin1Char(','), Qt::SkipEmptyParts);
+        if (e.size() != 4)
+            return TWindowGeometry{};
+        const QMargins m(e[0].trimmed().toInt(), e[2].trimmed().toInt(), e[1].trimmed().toInt(), e[3].trimmed().toInt());
+        return TWindowGeometry{client.marginsAdded(m), client};
+    };
+    // The same geometry in five reads over a quarter of a second.
+    TWindowGeometry last;
+    int same = 0;
+    WaitFor([&] {
+        const TWindowGeometry now = read();
+        same = now == last && now.Frame.isValid() ? same + 1 : 0;
+        last = now;
+        return same >= 5;
+    });
+    return last;
+}
+
+bool TFolioset::IsMaximized(const QString& window) const
+{
+    return desktop_.Run(QStringLiteral("xprop"), {QStringLiteral("-id"), window, QStringLiteral("_NET_WM_STATE")})
+        .contains(QStringLiteral("_NET_WM_STATE_MAXIMIZED_HORZ"));
+}
+
+bool TFolioset::Maximize(const QString& window) const
+{
+    desktop_.Run(QStringLiteral("wmctrl"), {QStringLiteral("-i"), QStringLiteral("-r"), window, QStringLiteral("-b"),
+                                            QStringLiteral("add,maximized_vert,maximized_horz")});
+    return WaitFor([&] { return IsMaximized(window); });
+}
+
+void TFolioset::Keys(const QString& window, const QStringList& keys) const
+{
+    desktop_.Run(QStringLiteral("xdotool"), QStringList{QStringLiteral("windowactivate"), QStringLiteral("--sync"), window,
+                                                        QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("50")} +
+                                                keys);
+}
+
+void TFolioset::Close(const QString& window) const
+{
+    desktop_.Run(QStringLiteral("wmctrl"), {QStringLiteral("-i"), QStringLiteral("-c"), window});
+}
+
+int TFolioset::Quit()
+{
+    Close(main_);
+    if (!program_.waitForFinished(kToolTimeoutMs))
+        return -1;
+    return program_.exitStatus() == QProcess::NormalExit ? program_.exitCode() : -1;
+}
+
+QImage GrabScreen(const TDesktop& desktop)
+{
+    const QTemporaryDir dir;
+    const QString file = dir.path() + QStringLiteral("/screen.png");
+    desktop.Run(QStringLiteral(DESKTOP_GRAB), {file});
+    return QImage(file);
+}
+
+} // namespace desktop
