@@ -1,10 +1,12 @@
 // The main window's placement and the tool bars' positions in the registry: read
 // at creation, written at every closing. A missing or unusable value leaves the
-// designed place; a value that cannot be written is skipped.
+// designed place; a hive that cannot take the values is reported.
 #include "editor/Unit1.h"
 
 #include "editor/ControlBar.h"
+#include "editor/Unit1FileParts.h"
 #include "editor/WindowPlacement.h"
+#include "platform/RegBatch.h"
 #include "platform/Registry.h"
 
 #include <optional>
@@ -14,6 +16,7 @@ namespace {
 const char* const kWindowKey = "\\Software\\Quillfen\\Folioset\\Window";
 const char* const kToolBarKey = "\\Software\\Quillfen\\Folioset\\ToolBar";
 const char* const kPlacementValue = "Form1"; // the main form's name
+const char* const kPositionsLost = "ウィンドウとツールバーの位置を保存できませんでした。";
 
 struct TBarValues {
     const char* Left;
@@ -44,15 +47,6 @@ std::optional<TWindowPlacement> ReadPlacement(const platform::TRegistry& reg)
     return std::nullopt;
 }
 
-// Runs a write; a registry that refuses it leaves the value as it was.
-template <typename Write> void TryWrite(Write&& write)
-{
-    try {
-        write();
-    } catch (const platform::ERegistryException&) {
-    }
-}
-
 } // namespace
 
 void TForm1::LoadWindowPos()
@@ -80,8 +74,11 @@ void TForm1::LoadWindowPos()
 
 void TForm1::SaveWindowPos()
 {
-    platform::TRegistry reg;
-    TryWrite([&] {
+    // All values reach the hive in one replacement of the file; values that it
+    // cannot take are told of once, and the closing goes on.
+    try {
+        platform::TRegistryBatch batch;
+        platform::TRegistry reg;
         if (reg.OpenKey(kWindowKey, true)) {
             TWindowPlacement placement = GetWindowPlacement(*this, normalMargins_);
             // A window not normal since its start was never framed at its normal size: that
@@ -89,18 +86,19 @@ void TForm1::SaveWindowPos()
             if (placedFrame_ && windowState() != Qt::WindowNoState)
                 placement.rcNormalPosition = ToTRect(placedFrame_->Frame);
             const TPlacementBytes bytes = EncodePlacement(placement);
-            TryWrite([&] { reg.WriteBinaryData(kPlacementValue, bytes.data(), kPlacementSize); });
+            reg.WriteBinaryData(kPlacementValue, bytes.data(), kPlacementSize);
             reg.CloseKey();
         }
-    });
-    TryWrite([&] {
         if (reg.OpenKey(kToolBarKey, true)) {
             const TToolBar* bars[4] = {ToolBar1, ToolBar2, ToolBar3, ToolBar4};
             for (int i = 0; i < 4; ++i) {
-                TryWrite([&] { reg.WriteInteger(kBarValues[i].Left, bars[i]->x()); });
-                TryWrite([&] { reg.WriteInteger(kBarValues[i].Top, bars[i]->y()); });
+                reg.WriteInteger(kBarValues[i].Left, bars[i]->x());
+                reg.WriteInteger(kBarValues[i].Top, bars[i]->y());
             }
             reg.CloseKey();
         }
-    });
+        batch.Commit();
+    } catch (const platform::ERegistryException& e) {
+        filecmd::ShowError(*this, std::string(kPositionsLost) + "\n" + e.what());
+    }
 }

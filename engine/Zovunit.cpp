@@ -380,8 +380,9 @@ std::string ResolvedJwwPath(const std::string& stored, const std::string& layout
 
 bool LoadLayoutFile(const std::string& fileName)
 {
+    // A folder or a device is no layout file: refused as a missing one is.
     std::error_code ec;
-    if (!std::filesystem::exists(fileName, ec))
+    if (!std::filesystem::is_regular_file(fileName, ec))
         return false;
     TByteFile f;
     f.Reset(fileName);

@@ -100,9 +100,10 @@ CLayMain* CurrentLayout();
 void ClearLayoutData();
 
 // Reads fileName (local path) into LayHead, PaperNo and Lays. False, with the model
-// unchanged, when the file is missing, is not a layout file or breaks the model's
-// rules; False with the model read when the end word is not 0. Reading past the
-// end of the file and other input/output errors raise EInOutError, the model unchanged.
+// unchanged, when the file is missing or not a regular file, is not a layout file or
+// breaks the model's rules; False with the model read when the end word is not 0.
+// Reading past the end of the file and other input/output errors raise EInOutError,
+// the model unchanged.
 bool LoadLayoutFile(const std::string& fileName);
 
 // Writes the whole model to fileName (local path), storing the base drawing's path

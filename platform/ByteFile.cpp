@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <sys/stat.h>
 
 static_assert(std::endian::native == std::endian::little, "the file formats are little-endian");
 
@@ -17,20 +18,22 @@ void TByteFile::Reset(const std::string& path)
     Close();
     std::unique_ptr<FILE, int (*)(FILE*)> f(std::fopen(path.c_str(), "rb"), &std::fclose);
     if (!f)
-        RaiseLastOSError(errno);
+        RaiseLastOSError(errno, path);
+    // Only a regular file tells its size; a folder opens here, but is no file to read.
+    struct stat st;
+    if (::fstat(::fileno(f.get()), &st) != 0)
+        RaiseLastOSError(errno, path);
+    if (S_ISDIR(st.st_mode))
+        RaiseLastOSError(EISDIR, path);
     std::vector<unsigned char> data;
-    if (std::fseek(f.get(), 0, SEEK_END) == 0) {
-        long size = std::ftell(f.get());
-        if (size > 0)
-            data.reserve(static_cast<size_t>(size));
-        std::rewind(f.get());
-    }
+    if (S_ISREG(st.st_mode))
+        data.reserve(static_cast<size_t>(st.st_size));
     unsigned char buf[1 << 16];
     size_t n;
     while ((n = std::fread(buf, 1, sizeof buf, f.get())) > 0)
         data.insert(data.end(), buf, buf + n);
     if (std::ferror(f.get()))
-        RaiseLastOSError(errno ? errno : EIO);
+        RaiseLastOSError(errno ? errno : EIO, path);
     data_ = std::move(data);
     pos_ = 0;
     open_ = true;

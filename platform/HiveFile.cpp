@@ -1,5 +1,6 @@
 #include "platform/HiveFile.h"
 
+#include "platform/InOutError.h"
 #include "platform/RegFile.h"
 #include "platform/SafeFile.h"
 
@@ -154,8 +155,8 @@ void WriteHiveFile(const std::string& file, const RegHive& hive)
         TSafeFileWriter writer(file);
         writer.BlockWrite(text.data(), text.size());
         writer.Commit();
-    } catch (const std::runtime_error& e) {
-        throw EHiveFileError("レジストリファイル '" + file + "' を書き込めません: " + e.what());
+    } catch (const EInOutError& e) {
+        throw EHiveFileError("レジストリファイル '" + file + "' を書き込めません: " + e.Cause());
     }
 }
 

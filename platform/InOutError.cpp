@@ -1,11 +1,17 @@
 #include "platform/InOutError.h"
 
 #include <cerrno>
+#include <cstring>
 
 namespace platform {
 
 EInOutError::EInOutError(int errorCode)
-    : std::runtime_error(MessageFor(errorCode)), errorCode_(errorCode)
+    : std::runtime_error(MessageFor(errorCode)), errorCode_(errorCode), cause_(what())
+{
+}
+
+EInOutError::EInOutError(int errorCode, const std::string& cause, const std::string& file)
+    : std::runtime_error("ファイル '" + file + "': " + cause), errorCode_(errorCode), cause_(cause)
 {
 }
 
@@ -20,7 +26,7 @@ std::string EInOutError::MessageFor(int errorCode)
     }
 }
 
-void RaiseLastOSError(int errnoValue)
+void RaiseLastOSError(int errnoValue, const std::string& file)
 {
     // The run time reports the Windows codes; map the few that have a text.
     switch (errnoValue) {
@@ -28,7 +34,7 @@ void RaiseLastOSError(int errnoValue)
     case EACCES:
     case EPERM: throw EInOutError(kErrAccessDenied);
     case ENOSPC: throw EInOutError(kErrDiskFull);
-    default: throw EInOutError(errnoValue);
+    default: throw EInOutError(errnoValue, std::strerror(errnoValue), file);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "platform/RegStore.h"
 
 #include "platform/HiveFile.h"
+#include "platform/RegBatch.h"
 #include "platform/RegFile.h"
 
 #include <QDir>
@@ -52,6 +53,14 @@ RegStore::RegStore() : ownFile_(OwnFileFromEnvironment()), wineFile_(WineFileFro
 
 std::shared_ptr<const RegHive> RegStore::WineHive() const { return LoadHiveFile(wineFile_); }
 
+std::shared_ptr<const RegHive> RegStore::OwnHive() const
+{
+    // A batch's hive lives as long as the batch: shared without an owner.
+    if (const TPendingHive* pending = TRegistryBatch::Pending(ownFile_))
+        return std::shared_ptr<const RegHive>(std::shared_ptr<void>(), &pending->Hive);
+    return LoadHiveFile(ownFile_);
+}
+
 bool RegStore::ExistsIn(const RegHive& own, const std::string& full) const
 {
     if (full == kCurrentUserRoot || own.HasKeyAtOrBelow(full))
@@ -61,7 +70,7 @@ bool RegStore::ExistsIn(const RegHive& own, const std::string& full) const
     return WineHive()->HasKeyAtOrBelow(full, &own);
 }
 
-bool RegStore::KeyExists(std::string_view path) const { return ExistsIn(*LoadHiveFile(ownFile_), Full(path)); }
+bool RegStore::KeyExists(std::string_view path) const { return ExistsIn(*OwnHive(), Full(path)); }
 
 std::optional<RegValue> RegStore::FindValue(std::string_view path, std::string_view name) const
 {
@@ -70,7 +79,7 @@ std::optional<RegValue> RegStore::FindValue(std::string_view path, std::string_v
         const RegValue* value = key ? key->Find(name) : nullptr;
         return value ? std::optional(*value) : std::nullopt;
     };
-    std::shared_ptr<const RegHive> own = LoadHiveFile(ownFile_);
+    std::shared_ptr<const RegHive> own = OwnHive();
     if (const RegKey* key = own->FindKey(full))
         return valueIn(key);
     if (own->IsDeleted(full))
@@ -81,6 +90,10 @@ std::optional<RegValue> RegStore::FindValue(std::string_view path, std::string_v
 template <typename Change>
 void RegStore::Modify(Change change)
 {
+    if (TPendingHive* pending = TRegistryBatch::Pending(ownFile_)) {
+        pending->Changed |= change(pending->Hive);
+        return;
+    }
     THiveLock lock(ownFile_);
     // Another process may have changed the file since it was last read.
     RegHive own = ReadHiveFile(ownFile_);

@@ -27,7 +27,8 @@ public:
     std::optional<RegValue> FindValue(std::string_view path, std::string_view name) const;
 
     // Every change is applied to the own file as it is under its lock and written
-    // anew atomically; a change that the file cannot take raises ERegistryException.
+    // anew atomically (within a TRegistryBatch: to the batch's hive, written at its
+    // Commit); a change that the file cannot take raises ERegistryException.
     // Lists the key at path unless it exists; false when the file cannot be written,
     // as a key without the right to create it.
     bool CreateKey(std::string_view path);
@@ -41,6 +42,7 @@ private:
     template <typename Change>
     void Modify(Change change);
     std::shared_ptr<const RegHive> WineHive() const;
+    std::shared_ptr<const RegHive> OwnHive() const;
     bool ExistsIn(const RegHive& own, const std::string& full) const;
 
     std::string ownFile_;

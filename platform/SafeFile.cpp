@@ -5,20 +5,44 @@
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
+#include <filesystem>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace platform {
 namespace {
 constexpr size_t kFlushSize = 1 << 16;
+
+// The run time refuses to open a read-only file for writing, and a file cannot be
+// made in a read-only folder. The write bits decide, since root's rights would let
+// the replacement through; the system is asked as well, for what the bits do not say.
+void RefuseUnwritable(const std::string& path, const std::string& target)
+{
+    struct stat st;
+    if (::stat(path.c_str(), &st) != 0)
+        return; // a missing target is made; a missing folder fails at the creation
+    if ((st.st_mode & 0222) == 0)
+        throw EInOutError(kErrAccessDenied);
+    if (::access(path.c_str(), W_OK) != 0)
+        RaiseLastOSError(errno, target);
 }
+
+std::string FolderOf(const std::string& target)
+{
+    const std::string folder = std::filesystem::path(target).parent_path().string();
+    return folder.empty() ? "." : folder;
+}
+
+} // namespace
 
 TSafeFileWriter::TSafeFileWriter(const std::string& target) : target_(target)
 {
+    RefuseUnwritable(target, target);
+    RefuseUnwritable(FolderOf(target), target);
     temp_ = target + ".XXXXXX";
     fd_ = ::mkstemp(temp_.data());
     if (fd_ < 0)
-        RaiseLastOSError(errno);
+        RaiseLastOSError(errno, target_);
     // A new file gets the mode an ordinary creation would give it, an existing one keeps its own.
     struct stat st;
     if (::stat(target.c_str(), &st) == 0) {
@@ -54,7 +78,7 @@ void TSafeFileWriter::Flush()
         if (w < 0) {
             if (errno == EINTR)
                 continue;
-            RaiseLastOSError(errno);
+            RaiseLastOSError(errno, target_);
         }
         p += w;
         left -= static_cast<size_t>(w);
@@ -66,13 +90,13 @@ void TSafeFileWriter::Commit()
 {
     Flush();
     if (::fsync(fd_) != 0)
-        RaiseLastOSError(errno);
+        RaiseLastOSError(errno, target_);
     int rc = ::close(fd_);
     fd_ = -1;
     if (rc != 0 || std::rename(temp_.c_str(), target_.c_str()) != 0) {
         int e = errno;
         ::unlink(temp_.c_str());
-        RaiseLastOSError(e);
+        RaiseLastOSError(e, target_);
     }
 }
 

@@ -8,7 +8,8 @@ namespace platform {
 
 class TSafeFileWriter {
 public:
-    // Creates the temporary file beside target (UTF-8 path); raises EInOutError.
+    // Creates the temporary file beside target (UTF-8 path); raises EInOutError, the
+    // access-denied one when target or its folder has no write bit.
     explicit TSafeFileWriter(const std::string& target);
     // Without a Commit the temporary file is removed and the target left as it was.
     ~TSafeFileWriter();

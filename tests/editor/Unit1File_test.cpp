@@ -13,6 +13,7 @@
 #include "platform/Cp932.h"
 #include "platform/InOutError.h"
 #include "tests/editor/support/ScriptedDialogs.h"
+#include "tests/support/FileFaults.h"
 #include "tests/support/JwwWriter.h"
 #include "tests/support/RenderFixture.h"
 #include "tests/support/TempDir.h"
@@ -26,6 +27,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -561,6 +563,44 @@ TEST_F(FileCommands, AFailedWriteIsShownAndChangesNothing)
     EXPECT_FALSE(form->FileSave1Execute());
     EXPECT_EQ(script.Asked.size(), 1u);
     EXPECT_TRUE(form->Modified);
+}
+
+// The run time opens no read-only file for writing: 上書 and Save As onto it are
+// refused with its error, the file stays byte for byte, root running the program or not.
+TEST_F(FileCommands, SavingOntoAReadOnlyFileIsRefusedAndKeepsIt)
+{
+    struct TCase {
+        const char* Name;
+        std::function<void()> Save;
+    };
+    const TCase cases[] = {
+        {"上書", [&] {
+             script.MessageAnswers = {mrOk};
+             QTest::mouseClick(form->tbsSave1, Qt::LeftButton);
+         }},
+        {"Save As", [&] {
+             script.MessageAnswers = {mrYes, mrOk};
+             script.FileAnswers = {zov};
+             form->FileSaveAs1->trigger();
+         }},
+    };
+    Open(zov);
+    const std::string before = ReadAll(zov);
+    const ScopedMode readOnly(zov, 0444);
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        CurrentLayout()->Views[1].Name = "renamed";
+        form->Modified = true;
+        script.Asked.clear();
+        c.Save();
+        ASSERT_FALSE(script.Asked.empty());
+        EXPECT_EQ(script.Asked.back().Text, "ファイル アクセスが拒否されました");
+        EXPECT_EQ(script.Asked.back().Type, TMsgDlgType::mtError);
+        EXPECT_EQ(ReadAll(zov), before);
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()), {}), 2); // plan.jww, plan.zov
+        EXPECT_EQ(form->StatusBar1->PanelText(1), "");
+        EXPECT_TRUE(form->Modified);
+    }
 }
 
 TEST_F(FileCommands, SaveWritesTheNamedFileAndCtrlSAfterNewAsksForAName)

@@ -384,6 +384,16 @@ TEST_F(Zovunit, AMissingFileIsRefused)
     EXPECT_EQ(LayHead.LayName[0], "unchanged");
 }
 
+TEST_F(Zovunit, WhatIsNoRegularFileIsRefusedAsAMissingOne)
+{
+    std::filesystem::create_directory(dir.Path() / "folder.zov");
+    for (const std::string& path : {dir.File("folder.zov"), dir.Path().string(), std::string("/dev/null")}) {
+        ResetModel("unchanged");
+        EXPECT_FALSE(LoadLayoutFile(path)) << path;
+        EXPECT_EQ(LayHead.LayName[0], "unchanged") << path;
+    }
+}
+
 TEST_F(Zovunit, ACutFileRaisesOrIsRefusedAndLeavesTheModel)
 {
     const std::string full = LayoutFile(FileFields{});

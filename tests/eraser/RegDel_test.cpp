@@ -162,6 +162,19 @@ TEST_F(RegDel, AHiveThatCannotBeWrittenShowsTheRegistrysErrorAndClaimsNothing)
     }
 }
 
+// A hive without a write bit is not replaced, also for root, whom the bits do not bind.
+TEST_F(RegDel, AReadOnlyHiveIsRefusedWithTheAccessDeniedErrorAndKeptAsItWas)
+{
+    reg_.WriteOwn(kOwnHive);
+    std::filesystem::permissions(reg_.OwnFile(), std::filesystem::perms::owner_read);
+    Yes();
+    ASSERT_EQ(boxes_.Shown.size(), 1u);
+    EXPECT_EQ(boxes_.Shown[0],
+              "error: レジストリファイル '" + reg_.OwnFile() + "' を書き込めません: ファイル アクセスが拒否されました");
+    EXPECT_EQ(ReadAll(reg_.OwnFile()), kOwnHive);
+    EXPECT_TRUE(Exists("\\Software\\Quillfen\\Folioset\\Color"));
+}
+
 TEST_F(RegDel, ADamagedHiveShowsItsMessage)
 {
     reg_.WriteOwn("Windows Registry Editor Version 5.00\n\n[HKEY_CURRENT_USER\\Software\n");
