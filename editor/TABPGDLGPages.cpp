@@ -2,6 +2,8 @@
 // prefix and number; all of them are read-only but the layout and transform colours.
 #include "editor/TABPGDLG.h"
 
+#include "platform/widgets/ButtonKeys.h"
+
 #include <QButtonGroup>
 #include <QFontDatabase>
 #include <QGridLayout>
@@ -136,6 +138,7 @@ QGroupBox* TPagesDlg::NewScreenPanel()
         button->setText(text);
         button->setFixedHeight(kRowHeight + 2);
         button->setToolButtonStyle(Qt::ToolButtonTextOnly);
+        platform::ClickOnEnter(*button);
         connect(button, &QToolButton::clicked, this, click);
         grid->addWidget(button, row, 0);
         for (int i = 0; i < 3; ++i) {
