@@ -106,6 +106,8 @@ void TdlgPBairitu::FormActivate()
 {
     move(QCursor::pos());
     Edit1->setText(BairituText(NiniBairitu));
+    // An edit that takes the focus selects its text, so typing replaces the shown percentage.
+    Edit1->selectAll();
     Edit1->setFocus();
 }
 

@@ -183,6 +183,27 @@ TEST_F(PBairituDialog, ActivationShowsTheLastAcceptedPercentageAtTheCursor)
     EXPECT_EQ(dlg->Edit1->text(), QStringLiteral("37.5"));
 }
 
+// The edit takes the focus with its text selected, so what is typed replaces the shown percentage.
+TEST_F(PBairituDialog, TypingAfterActivationReplacesTheShownPercentage)
+{
+    for (const char* typed : {"150", "75"}) {
+        SCOPED_TRACE(typed);
+        dlg->hide();
+        QWidget other;
+        other.show();
+        other.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+        dlg->show();
+        dlg->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(dlg.get()));
+        EXPECT_EQ(dlg->Edit1->selectedText(), dlg->Edit1->text());
+        QTest::keyClicks(dlg->Edit1, QString::fromLatin1(typed));
+        EXPECT_EQ(dlg->Edit1->text(), QString::fromLatin1(typed));
+        QTest::mouseClick(dlg->btnOK, Qt::LeftButton);
+        EXPECT_EQ(NiniBairitu, std::stod(typed));
+    }
+}
+
 TEST(BairituText, PlainDecimalWithFifteenDigits)
 {
     struct Case {
