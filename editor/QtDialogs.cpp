@@ -22,6 +22,7 @@ QMessageBox::Icon IconOf(TMsgDlgType type)
     case TMsgDlgType::mtError: return QMessageBox::Critical;
     case TMsgDlgType::mtInformation: return QMessageBox::Information;
     case TMsgDlgType::mtConfirmation: return QMessageBox::Question;
+    case TMsgDlgType::mtCustom: return QMessageBox::NoIcon;
     }
     return QMessageBox::NoIcon;
 }

@@ -272,10 +272,10 @@ TEST_F(FileCommands, EveryFailedOpenLeavesTheEmptyDocumentWithoutAFileName)
     };
     const TCase cases[] = {
         {"layout refused", "NotAZov." + goodLayout.substr(8), goodDrawing, "読み込みに失敗しました。",
-         TMsgDlgType::mtInformation},
-        {"drawing missing", goodLayout, "", "元JWWファイルが見つかりません。", TMsgDlgType::mtInformation},
+         TMsgDlgType::mtCustom},
+        {"drawing missing", goodLayout, "", "元JWWファイルが見つかりません。", TMsgDlgType::mtCustom},
         {"drawing refused", goodLayout, "NotAJww." + goodDrawing.substr(8), "読み込みに失敗しました。",
-         TMsgDlgType::mtInformation},
+         TMsgDlgType::mtCustom},
         {"layout cut short", goodLayout.substr(0, goodLayout.size() - 1), goodDrawing, cutShort,
          TMsgDlgType::mtError},
         {"drawing cut short", goodLayout, goodDrawing.substr(0, goodDrawing.size() - 40), cutShort,
