@@ -199,7 +199,6 @@ QWidget* TPagesDlg::NewLineTypePage()
     };
     auto addHeaders = [&](int row, const QString& note, const QStringList& screen, const QStringList& printer) {
         grid->addWidget(Caption(note, page), row + 1, 1);
-        grid->addWidget(Caption("画面", page, Qt::AlignHCenter), row, 2, 1, 2);
         grid->addWidget(Caption("プリンタ出力", page, Qt::AlignHCenter), row, 4, 1, 2);
         AddHeader(grid, row + 1, 2, screen, page);
         AddHeader(grid, row + 1, 6 - printer.size(), printer, page);

@@ -24,6 +24,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <set>
 
 namespace {
 
@@ -160,6 +161,22 @@ TEST_F(SettingsDialog, FormHasItsPagesButtonsAndNamedFields)
     for (const char* prefix : {"EdtLcl", "EdtTcl"})
         for (int i = 1; i <= 3; ++i)
             EXPECT_TRUE(Edit(prefix + std::to_string(i))->isEnabled());
+}
+
+TEST_F(SettingsDialog, TheLineTypePageShowsTheListedCaptionsOnly)
+{
+    ShowPage(2);
+    std::set<std::string> shown;
+    for (const QLabel* label : Find<QTabWidget>("PageControl1")->widget(2)->findChildren<QLabel*>())
+        if (label->isVisible())
+            shown.insert(label->text().toStdString());
+    std::set<std::string> listed = {"補助線色", "半角32文字(｢-」orｽﾍﾟｰｽ)で読み込み表示",
+                                "半角32文字(｢~」or｢_」)で読み込み表示", "1ﾊﾟﾀｰﾝ", "ﾋﾟｯﾁ", "振幅", "プリンタ出力"};
+    for (const char* n : {"１", "２", "３", "４", "５", "６", "７", "８"})
+        listed.insert(std::string("線種") + n);
+    for (const char* n : {"１", "２", "３", "４", "５"})
+        listed.insert(std::string("ﾗﾝﾀﾞﾑ線") + n);
+    EXPECT_EQ(shown, listed);
 }
 
 TEST_F(SettingsDialog, OkStoresUpperCaseEvenDigitTextsThatLoadBack)
