@@ -25,6 +25,7 @@ struct TFileDialogOptions {
     std::string Filter;     // Qt's form: "レイアウトファイル (*.ZOV *.zov);;すべて (*)"
     std::string InitialDir; // local path; '' for the current folder
     std::string FileName;   // the name proposed in the name field
+    std::string DefaultExt; // open: "ZOV" opens a name typed without extension as NAME.ZOV or NAME.zov
 };
 
 class TDialogs {

@@ -162,6 +162,7 @@ TEST_F(FileCommands, OpenShowsTheLayoutFileItsDrawingAndItsViews)
     ASSERT_EQ(script.Asked.size(), 2u);
     EXPECT_EQ(script.Asked[1].Kind, "open");
     EXPECT_EQ(script.Asked[1].File.Filter, "Folioset Data Files (*.ZOV *.zov)");
+    EXPECT_EQ(script.Asked[1].File.DefaultExt, "ZOV");
     EXPECT_EQ(form->LayFileName, zov);
     EXPECT_EQ(form->windowTitle(), "plan.zov - Folioset");
     EXPECT_EQ(form->StatusBar1->PanelText(0).toStdString(), "BaseFile-" + jww);
@@ -444,6 +445,7 @@ TEST_F(FileCommands, LoadingABaseDrawingIntoTheEmptyDocument)
 
         ASSERT_EQ(script.Asked.size(), 1u);
         EXPECT_EQ(script.Asked[0].File.Filter, "JWW CAD Data Files (*.JWW *.jww)");
+        EXPECT_EQ(script.Asked[0].File.DefaultExt, "JWW");
         EXPECT_EQ(form->sbtnPaperSize->text(), c.Caption);
         EXPECT_TRUE(form->PaperItems[c.PaperNo]->isChecked());
         EXPECT_EQ(PaperNo, static_cast<int32_t>(c.PaperNo));
