@@ -5,8 +5,8 @@
 #include "engine/UnitGvar.h"
 #include "platform/ConvertError.h"
 #include "platform/Registry.h"
-#include "platform/widgets/ButtonKeys.h"
 #include "platform/StrToInt.h"
+#include "platform/widgets/ButtonKeys.h"
 
 #include <QButtonGroup>
 #include <QLineEdit>

@@ -30,10 +30,18 @@ TEST(DefaultExt, ANameWithoutExtensionOpensTheFileWithTheDefaultOneInEitherCase)
         const char* Opened;
     };
     const Case cases[] = {
-        {"plan", "ZOV", "plan.zov"},       {"CAPS", "ZOV", "CAPS.ZOV"},   {"both", "ZOV", "both.ZOV"},
-        {"bare", "ZOV", "bare"},           {"plan.zov", "ZOV", "plan.zov"}, {"plan.", "ZOV", "plan."},
-        {"other", "ZOV", "other"},         {"other.", "ZOV", "other."},   {"missing", "ZOV", "missing"},
-        {"plan", "", "plan"},              {"plan", "JWW", "plan"},       {"folder", "ZOV", "folder"},
+        {"plan", "ZOV", "plan.zov"},     // the lower-case file
+        {"CAPS", "ZOV", "CAPS.ZOV"},     // the upper-case file
+        {"both", "ZOV", "both.ZOV"},     // both there: the extension as given
+        {"bare", "ZOV", "bare"},         // the name itself exists
+        {"plan.zov", "ZOV", "plan.zov"}, // typed with its extension
+        {"plan.", "ZOV", "plan."},       // a final point: an empty extension
+        {"other", "ZOV", "other"},       // only another extension exists
+        {"other.", "ZOV", "other."},
+        {"missing", "ZOV", "missing"},
+        {"plan", "", "plan"},            // no default extension
+        {"plan", "JWW", "plan"},
+        {"folder", "ZOV", "folder"},     // a folder is opened as it is, not folder.zov
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.Typed) + " " + c.Ext);

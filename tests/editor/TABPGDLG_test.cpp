@@ -170,8 +170,13 @@ TEST_F(SettingsDialog, TheLineTypePageShowsTheListedCaptionsOnly)
     for (const QLabel* label : Find<QTabWidget>("PageControl1")->widget(2)->findChildren<QLabel*>())
         if (label->isVisible())
             shown.insert(label->text().toStdString());
-    std::set<std::string> listed = {"補助線色", "半角32文字(｢-」orｽﾍﾟｰｽ)で読み込み表示",
-                                "半角32文字(｢~」or｢_」)で読み込み表示", "1ﾊﾟﾀｰﾝ", "ﾋﾟｯﾁ", "振幅", "プリンタ出力"};
+    std::set<std::string> listed = {"補助線色",
+                                    "半角32文字(｢-」orｽﾍﾟｰｽ)で読み込み表示",
+                                    "半角32文字(｢~」or｢_」)で読み込み表示",
+                                    "1ﾊﾟﾀｰﾝ",
+                                    "ﾋﾟｯﾁ",
+                                    "振幅",
+                                    "プリンタ出力"};
     for (const char* n : {"１", "２", "３", "４", "５", "６", "７", "８"})
         listed.insert(std::string("線種") + n);
     for (const char* n : {"１", "２", "３", "４", "５"})
@@ -279,9 +284,12 @@ TEST_F(SettingsDialog, EnterAndSpaceClickTheFocusedButton)
         const char* Stored; // "Lay" afterwards: only OK writes it
     };
     const Case cases[] = {
-        {"OKBtn", Qt::Key_Return, Qt::NoModifier, "FF"},    {"OKBtn", Qt::Key_Enter, Qt::KeypadModifier, "FF"},
-        {"OKBtn", Qt::Key_Space, Qt::NoModifier, "FF"},     {"CancelBtn", Qt::Key_Return, Qt::NoModifier, "(no key)"},
-        {"CancelBtn", Qt::Key_Enter, Qt::KeypadModifier, "(no key)"}, {"CancelBtn", Qt::Key_Space, Qt::NoModifier, "(no key)"},
+        {"OKBtn", Qt::Key_Return, Qt::NoModifier, "FF"},
+        {"OKBtn", Qt::Key_Enter, Qt::KeypadModifier, "FF"},
+        {"OKBtn", Qt::Key_Space, Qt::NoModifier, "FF"},
+        {"CancelBtn", Qt::Key_Return, Qt::NoModifier, "(no key)"},
+        {"CancelBtn", Qt::Key_Enter, Qt::KeypadModifier, "(no key)"},
+        {"CancelBtn", Qt::Key_Space, Qt::NoModifier, "(no key)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.Button) + " " + std::to_string(c.Key));
