@@ -3,6 +3,7 @@
 #include "editor/Dialogs.h"
 #include "engine/UnitGvar.h"
 #include "platform/ConvertError.h"
+#include "platform/widgets/ButtonKeys.h"
 
 #include <QCloseEvent>
 #include <QCursor>
@@ -20,9 +21,10 @@ namespace {
 QPushButton* PlainButton(const char* caption, QWidget* parent, int top)
 {
     auto* b = new QPushButton(QString::fromLatin1(caption), parent);
-    // Neither button answers Enter: only a click closes the dialog.
+    // Neither button is the default: Enter presses only the button that has the focus.
     b->setAutoDefault(false);
     b->setDefault(false);
+    platform::ClickOnEnter(*b);
     b->setGeometry(192, top, 75, 25);
     return b;
 }
@@ -104,6 +106,8 @@ void TdlgPBairitu::FormActivate()
 {
     move(QCursor::pos());
     Edit1->setText(BairituText(NiniBairitu));
+    // An edit that takes the focus selects its text, so typing replaces the shown percentage.
+    Edit1->selectAll();
     Edit1->setFocus();
 }
 

@@ -10,7 +10,8 @@ class QDialog;
 class QWidget;
 class QPrinter;
 
-enum class TMsgDlgType { mtWarning, mtError, mtInformation, mtConfirmation };
+// mtCustom is the plain message box, without an icon: what ShowMessage shows.
+enum class TMsgDlgType { mtWarning, mtError, mtInformation, mtConfirmation, mtCustom };
 
 // Buttons of a message box, as flags.
 enum TMsgDlgBtn : unsigned { mbYes = 1, mbNo = 2, mbOK = 4, mbCancel = 8 };
@@ -24,6 +25,7 @@ struct TFileDialogOptions {
     std::string Filter;     // Qt's form: "レイアウトファイル (*.ZOV *.zov);;すべて (*)"
     std::string InitialDir; // local path; '' for the current folder
     std::string FileName;   // the name proposed in the name field
+    std::string DefaultExt; // open: "ZOV" opens a name typed without extension as NAME.ZOV or NAME.zov
 };
 
 class TDialogs {

@@ -171,7 +171,7 @@ void TDlgLayoutName::AppendView(const std::string& Name)
 
 void TDlgLayoutName::Refuse(const std::string& Message, bool ClearEdit)
 {
-    Dialogs().MessageDlg(this, Message, TMsgDlgType::mtInformation, mbOK);
+    Dialogs().MessageDlg(this, Message, TMsgDlgType::mtCustom, mbOK);
     if (ClearEdit)
         Edit1->clear();
     Mode = 0;

@@ -1,5 +1,7 @@
 #include "editor/QtDialogs.h"
 
+#include "editor/DefaultExt.h"
+
 #include <QApplication>
 #include <QColorDialog>
 #include <QDir>
@@ -22,6 +24,7 @@ QMessageBox::Icon IconOf(TMsgDlgType type)
     case TMsgDlgType::mtError: return QMessageBox::Critical;
     case TMsgDlgType::mtInformation: return QMessageBox::Information;
     case TMsgDlgType::mtConfirmation: return QMessageBox::Question;
+    case TMsgDlgType::mtCustom: return QMessageBox::NoIcon;
     }
     return QMessageBox::NoIcon;
 }
@@ -37,6 +40,43 @@ constexpr TButtonOf ButtonsInOrder[] = {
     {mbNo, QMessageBox::No, mrNo},
     {mbOK, QMessageBox::Ok, mrOk},
     {mbCancel, QMessageBox::Cancel, mrCancel},
+};
+
+// An open dialog that gives a name typed without an extension its default one
+// before it looks whether the file exists. Qt's own default suffix keeps the
+// letter case it is given, which misses NAME.zov for "ZOV".
+class TOpenDialog : public QFileDialog {
+public:
+    TOpenDialog(QWidget* parent, const TFileDialogOptions& options, const QString& dir)
+        : QFileDialog(parent, Q(options.Title), dir, Q(options.Filter)), defaultExt_(options.DefaultExt)
+    {
+        setFileMode(QFileDialog::ExistingFile);
+        setAcceptMode(QFileDialog::AcceptOpen);
+        // A native dialog would check the typed name itself, without the default extension.
+        setOption(QFileDialog::DontUseNativeDialog);
+    }
+
+    void accept() override
+    {
+        const QStringList typed = selectedFiles();
+        if (typed.size() == 1) {
+            const std::string resolved = WithDefaultExt(typed[0].toStdString(), defaultExt_);
+            if (resolved != typed[0].toStdString()) {
+                // The file with the default extension exists: nothing left for Qt's checks.
+                resolved_ = resolved;
+                QDialog::accept();
+                return;
+            }
+        }
+        QFileDialog::accept();
+    }
+
+    // The chosen file's path.
+    QString ChosenFile() const { return resolved_.empty() ? selectedFiles().value(0) : Q(resolved_); }
+
+private:
+    std::string defaultExt_;
+    std::string resolved_; // the typed name with its default extension; '' when taken as typed
 };
 
 std::optional<std::string> Chosen(const QString& path)
@@ -77,7 +117,10 @@ std::optional<std::string> TQtDialogs::OpenFile(QWidget* parent, const TFileDial
 {
     const QString dir = options.FileName.empty() ? Q(options.InitialDir)
                                                  : QDir(Q(options.InitialDir)).filePath(Q(options.FileName));
-    return Chosen(QFileDialog::getOpenFileName(parent, Q(options.Title), dir, Q(options.Filter)));
+    TOpenDialog dialog(parent, options, dir);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return Chosen(dialog.ChosenFile());
 }
 
 std::optional<std::string> TQtDialogs::SaveFile(QWidget* parent, const TFileDialogOptions& options)

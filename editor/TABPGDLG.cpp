@@ -6,6 +6,7 @@
 #include "platform/ConvertError.h"
 #include "platform/Registry.h"
 #include "platform/StrToInt.h"
+#include "platform/widgets/ButtonKeys.h"
 
 #include <QButtonGroup>
 #include <QLineEdit>
@@ -57,6 +58,7 @@ QWidget* TPagesDlg::NewButtonBar()
     OKBtn->setDefault(true);
     for (QPushButton* button : {OKBtn, CancelBtn, HelpBtn}) {
         button->setMinimumWidth(84);
+        platform::ClickOnEnter(*button);
         row->addWidget(button);
     }
     connect(OKBtn, &QPushButton::clicked, this, &TPagesDlg::OKBtnClick);

@@ -2,6 +2,8 @@
 // prefix and number; all of them are read-only but the layout and transform colours.
 #include "editor/TABPGDLG.h"
 
+#include "platform/widgets/ButtonKeys.h"
+
 #include <QButtonGroup>
 #include <QFontDatabase>
 #include <QGridLayout>
@@ -136,6 +138,7 @@ QGroupBox* TPagesDlg::NewScreenPanel()
         button->setText(text);
         button->setFixedHeight(kRowHeight + 2);
         button->setToolButtonStyle(Qt::ToolButtonTextOnly);
+        platform::ClickOnEnter(*button);
         connect(button, &QToolButton::clicked, this, click);
         grid->addWidget(button, row, 0);
         for (int i = 0; i < 3; ++i) {
@@ -196,7 +199,6 @@ QWidget* TPagesDlg::NewLineTypePage()
     };
     auto addHeaders = [&](int row, const QString& note, const QStringList& screen, const QStringList& printer) {
         grid->addWidget(Caption(note, page), row + 1, 1);
-        grid->addWidget(Caption("画面", page, Qt::AlignHCenter), row, 2, 1, 2);
         grid->addWidget(Caption("プリンタ出力", page, Qt::AlignHCenter), row, 4, 1, 2);
         AddHeader(grid, row + 1, 2, screen, page);
         AddHeader(grid, row + 1, 6 - printer.size(), printer, page);

@@ -423,6 +423,8 @@ void TForm1::CreatePopupMenus()
     FileOpen1Dialog.Filter = "Folioset Data Files (*.ZOV *.zov)";
     FileSaveAs1Dialog.Filter = "ZOV Data Files (*.ZOV *.zov)";
     FileOpen2.Filter = "JWW CAD Data Files (*.JWW *.jww)";
+    FileOpen1Dialog.DefaultExt = "ZOV";
+    FileOpen2.DefaultExt = "JWW";
 }
 
 void TForm1::ConnectHandlers()

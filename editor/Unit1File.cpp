@@ -158,7 +158,7 @@ void AddBaseNode(TForm1& Form)
 
 void ShowMessage(TForm1& Form, const std::string& Text)
 {
-    Dialogs().MessageDlg(&Form, Text, TMsgDlgType::mtInformation, mbOK);
+    Dialogs().MessageDlg(&Form, Text, TMsgDlgType::mtCustom, mbOK);
 }
 
 void ShowError(TForm1& Form, const std::string& Text)

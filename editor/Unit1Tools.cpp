@@ -55,8 +55,13 @@ void TForm1::ResetTools()
         b->SetDown(false);
     TransformShown = false;
     Printing = false;
+    // The page outline lies in the off-screen bitmap: leaving print mode draws the sheet without it.
+    const bool leavesPrintMode = PrintPreview;
     PrintPreview = false;
-    PaintBox1->Invalidate();
+    if (leavesPrintMode)
+        filecmd::RenderSheet(*this);
+    else
+        PaintBox1->Invalidate();
 }
 
 void TForm1::LayShikakuExecute()

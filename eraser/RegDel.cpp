@@ -3,6 +3,7 @@
 #include "eraser/RegDelBoxes.h"
 #include "platform/Fonts.h"
 #include "platform/Registry.h"
+#include "platform/widgets/ButtonKeys.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -28,6 +29,7 @@ QPushButton* Button(QWidget* parent, const char* caption, int left)
 {
     auto* button = new QPushButton(QString::fromUtf8(caption), parent);
     button->setGeometry(left, 48, 75, 25);
+    platform::ClickOnEnter(*button);
     return button;
 }
 

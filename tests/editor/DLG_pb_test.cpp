@@ -126,6 +126,40 @@ TEST_F(PBairituDialog, CancelAndTheCloseBoxKeepThePercentageAndEnterAndEscDoNoth
     }
 }
 
+// Enter, on the edit, presses nothing; on a button that has the focus it presses that button, as Space does.
+TEST_F(PBairituDialog, EnterAndSpacePressTheFocusedButton)
+{
+    struct Case {
+        bool Ok;
+        Qt::Key Key;
+        Qt::KeyboardModifiers Modifiers;
+    };
+    const Case cases[] = {
+        {true, Qt::Key_Return, Qt::NoModifier},  {true, Qt::Key_Enter, Qt::KeypadModifier},
+        {true, Qt::Key_Space, Qt::NoModifier},   {false, Qt::Key_Return, Qt::NoModifier},
+        {false, Qt::Key_Enter, Qt::KeypadModifier}, {false, Qt::Key_Space, Qt::NoModifier},
+    };
+    double accepted = 100;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.Ok ? "Ok " : "Cancel ") + std::to_string(c.Key));
+        dlg->show();
+        dlg->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(dlg.get()));
+        PBairituDone = false;
+        QSignalSpy closed(dlg.get(), &TdlgPBairitu::Closed);
+        Type("250");
+        QPushButton* button = c.Ok ? dlg->btnOK : dlg->btnCancel;
+        button->setFocus();
+        QTest::keyClick(button, c.Key, c.Modifiers);
+        if (c.Ok)
+            accepted = 250;
+        EXPECT_EQ(NiniBairitu, accepted);
+        EXPECT_TRUE(PBairituDone);
+        EXPECT_FALSE(dlg->isVisible());
+        EXPECT_EQ(closed.count(), 1);
+    }
+}
+
 TEST_F(PBairituDialog, ActivationShowsTheLastAcceptedPercentageAtTheCursor)
 {
     Type("37.5");
@@ -147,6 +181,27 @@ TEST_F(PBairituDialog, ActivationShowsTheLastAcceptedPercentageAtTheCursor)
     dlg->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(dlg.get()));
     EXPECT_EQ(dlg->Edit1->text(), QStringLiteral("37.5"));
+}
+
+// The edit takes the focus with its text selected, so what is typed replaces the shown percentage.
+TEST_F(PBairituDialog, TypingAfterActivationReplacesTheShownPercentage)
+{
+    for (const char* typed : {"150", "75"}) {
+        SCOPED_TRACE(typed);
+        dlg->hide();
+        QWidget other;
+        other.show();
+        other.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+        dlg->show();
+        dlg->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(dlg.get()));
+        EXPECT_EQ(dlg->Edit1->selectedText(), dlg->Edit1->text());
+        QTest::keyClicks(dlg->Edit1, QString::fromLatin1(typed));
+        EXPECT_EQ(dlg->Edit1->text(), QString::fromLatin1(typed));
+        QTest::mouseClick(dlg->btnOK, Qt::LeftButton);
+        EXPECT_EQ(NiniBairitu, std::stod(typed));
+    }
 }
 
 TEST(BairituText, PlainDecimalWithFifteenDigits)

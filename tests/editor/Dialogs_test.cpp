@@ -1,5 +1,11 @@
 // The scripted dialogs stand in for Qt's and record what the editor asked.
+#include "editor/QtDialogs.h"
 #include "tests/editor/support/ScriptedDialogs.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -26,4 +32,32 @@ TEST(Dialogs, QtsDialogsComeBackWhenTheScriptEnds)
         EXPECT_EQ(&Dialogs(), &script);
     }
     EXPECT_EQ(&Dialogs(), qt);
+}
+
+// Qt's boxes as the program shows them: the plain message has no icon, the others theirs.
+TEST(Dialogs, QtsMessageBoxesShowTheIconOfTheirType)
+{
+    const struct {
+        TMsgDlgType Type;
+        QMessageBox::Icon Icon;
+    } cases[] = {
+        {TMsgDlgType::mtCustom, QMessageBox::NoIcon},
+        {TMsgDlgType::mtWarning, QMessageBox::Warning},
+        {TMsgDlgType::mtError, QMessageBox::Critical},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(int(c.Type));
+        std::optional<QMessageBox::Icon> shown;
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                shown = box->icon();
+                box->button(QMessageBox::Ok)->click();
+            }
+        });
+        poll.start(10);
+        TQtDialogs qt;
+        EXPECT_EQ(qt.MessageDlg(nullptr, "読み込みに失敗しました。", c.Type, mbOK), mrOk);
+        EXPECT_EQ(shown, c.Icon);
+    }
 }

@@ -320,6 +320,7 @@ TEST_F(NameDialog, ARefusedNameKeepsTheDialogOpenUntilCancel)
         EXPECT_EQ(mode, 0);
         EXPECT_EQ(left, c.left);
         EXPECT_EQ(Script.Messages(), std::vector<std::string>{c.message});
+        EXPECT_EQ(Script.Asked.back().Type, TMsgDlgType::mtCustom) << "the plain box";
         EXPECT_EQ(result, QDialog::Rejected);
         EXPECT_EQ(LayMode, c.mode + 10000);
         EXPECT_TRUE(NamesNow() == before);

@@ -24,6 +24,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <set>
 
 namespace {
 
@@ -162,6 +163,27 @@ TEST_F(SettingsDialog, FormHasItsPagesButtonsAndNamedFields)
             EXPECT_TRUE(Edit(prefix + std::to_string(i))->isEnabled());
 }
 
+TEST_F(SettingsDialog, TheLineTypePageShowsTheListedCaptionsOnly)
+{
+    ShowPage(2);
+    std::set<std::string> shown;
+    for (const QLabel* label : Find<QTabWidget>("PageControl1")->widget(2)->findChildren<QLabel*>())
+        if (label->isVisible())
+            shown.insert(label->text().toStdString());
+    std::set<std::string> listed = {"補助線色",
+                                    "半角32文字(｢-」orｽﾍﾟｰｽ)で読み込み表示",
+                                    "半角32文字(｢~」or｢_」)で読み込み表示",
+                                    "1ﾊﾟﾀｰﾝ",
+                                    "ﾋﾟｯﾁ",
+                                    "振幅",
+                                    "プリンタ出力"};
+    for (const char* n : {"１", "２", "３", "４", "５", "６", "７", "８"})
+        listed.insert(std::string("線種") + n);
+    for (const char* n : {"１", "２", "３", "４", "５"})
+        listed.insert(std::string("ﾗﾝﾀﾞﾑ線") + n);
+    EXPECT_EQ(shown, listed);
+}
+
 TEST_F(SettingsDialog, OkStoresUpperCaseEvenDigitTextsThatLoadBack)
 {
     ShowPage(1);
@@ -250,6 +272,60 @@ TEST_F(SettingsDialog, CancelHidesAndUndoesNothing)
     EXPECT_FALSE(std::filesystem::exists(reg.OwnFile())) << "nothing written";
     dlg->show();
     EXPECT_EQ(Edit("EdtLcl2")->text(), "99");
+}
+
+// A button that has the focus is pressed by Enter as well as by Space.
+TEST_F(SettingsDialog, EnterAndSpaceClickTheFocusedButton)
+{
+    struct Case {
+        const char* Button;
+        Qt::Key Key;
+        Qt::KeyboardModifiers Modifiers;
+        const char* Stored; // "Lay" afterwards: only OK writes it
+    };
+    const Case cases[] = {
+        {"OKBtn", Qt::Key_Return, Qt::NoModifier, "FF"},
+        {"OKBtn", Qt::Key_Enter, Qt::KeypadModifier, "FF"},
+        {"OKBtn", Qt::Key_Space, Qt::NoModifier, "FF"},
+        {"CancelBtn", Qt::Key_Return, Qt::NoModifier, "(no key)"},
+        {"CancelBtn", Qt::Key_Enter, Qt::KeypadModifier, "(no key)"},
+        {"CancelBtn", Qt::Key_Space, Qt::NoModifier, "(no key)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.Button) + " " + std::to_string(c.Key));
+        std::filesystem::remove(reg.OwnFile());
+        dlg->show();
+        dlg->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(dlg.get()));
+        QPushButton* button = Find<QPushButton>(c.Button);
+        button->setFocus();
+        QTest::keyClick(button, c.Key, c.Modifiers);
+        EXPECT_FALSE(dlg->isVisible());
+        EXPECT_EQ(Stored("Lay"), c.Stored);
+    }
+    EXPECT_TRUE(script.Asked.empty());
+}
+
+// Enter on a focused colour button picks a colour, as Space does, rather than reaching OK.
+TEST_F(SettingsDialog, EnterAndSpaceOnAFocusedColourButtonPickAColour)
+{
+    ShowPage(1);
+    dlg->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(dlg.get()));
+    script.ColorAnswers = {0x00FF00u, 0x0000FFu, 0x123456u, 0xFF0000u};
+    for (Qt::Key key : {Qt::Key_Return, Qt::Key_Space}) {
+        SCOPED_TRACE(key);
+        for (const char* name : {"spdLayCol", "spdModCol"}) {
+            QToolButton* button = Find<QToolButton>(name);
+            button->setFocus();
+            QTest::keyClick(button, key);
+        }
+        EXPECT_TRUE(dlg->isVisible());
+    }
+    EXPECT_EQ(LayColor, 0x123456);
+    EXPECT_EQ(TransColor, 0xFF0000);
+    EXPECT_EQ(script.Asked.size(), 4u);
+    EXPECT_EQ(Stored("Lay"), "(no key)") << "only OK writes";
 }
 
 TEST_F(SettingsDialog, OkWithAFieldThatIsNoComponentShowsTheErrorAndStoresNothing)

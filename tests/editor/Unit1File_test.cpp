@@ -164,6 +164,7 @@ TEST_F(FileCommands, OpenShowsTheLayoutFileItsDrawingAndItsViews)
     ASSERT_EQ(script.Asked.size(), 2u);
     EXPECT_EQ(script.Asked[1].Kind, "open");
     EXPECT_EQ(script.Asked[1].File.Filter, "Folioset Data Files (*.ZOV *.zov)");
+    EXPECT_EQ(script.Asked[1].File.DefaultExt, "ZOV");
     EXPECT_EQ(form->LayFileName, zov);
     EXPECT_EQ(form->windowTitle(), "plan.zov - Folioset");
     EXPECT_EQ(form->StatusBar1->PanelText(0).toStdString(), "BaseFile-" + jww);
@@ -274,10 +275,10 @@ TEST_F(FileCommands, EveryFailedOpenLeavesTheEmptyDocumentWithoutAFileName)
     };
     const TCase cases[] = {
         {"layout refused", "NotAZov." + goodLayout.substr(8), goodDrawing, "読み込みに失敗しました。",
-         TMsgDlgType::mtInformation},
-        {"drawing missing", goodLayout, "", "元JWWファイルが見つかりません。", TMsgDlgType::mtInformation},
+         TMsgDlgType::mtCustom},
+        {"drawing missing", goodLayout, "", "元JWWファイルが見つかりません。", TMsgDlgType::mtCustom},
         {"drawing refused", goodLayout, "NotAJww." + goodDrawing.substr(8), "読み込みに失敗しました。",
-         TMsgDlgType::mtInformation},
+         TMsgDlgType::mtCustom},
         {"layout cut short", goodLayout.substr(0, goodLayout.size() - 1), goodDrawing, cutShort,
          TMsgDlgType::mtError},
         {"drawing cut short", goodLayout, goodDrawing.substr(0, goodDrawing.size() - 40), cutShort,
@@ -446,6 +447,7 @@ TEST_F(FileCommands, LoadingABaseDrawingIntoTheEmptyDocument)
 
         ASSERT_EQ(script.Asked.size(), 1u);
         EXPECT_EQ(script.Asked[0].File.Filter, "JWW CAD Data Files (*.JWW *.jww)");
+        EXPECT_EQ(script.Asked[0].File.DefaultExt, "JWW");
         EXPECT_EQ(form->sbtnPaperSize->text(), c.Caption);
         EXPECT_TRUE(form->PaperItems[c.PaperNo]->isChecked());
         EXPECT_EQ(PaperNo, static_cast<int32_t>(c.PaperNo));

@@ -29,6 +29,7 @@
 #include <QWheelEvent>
 
 #include <cmath>
+#include <functional>
 #include <optional>
 #include <set>
 
@@ -179,6 +180,23 @@ protected:
         while (box.currentIndex() != item)
             QTest::keyClick(&box, box.currentIndex() < item ? Qt::Key_Down : Qt::Key_Up);
         ProcessEvents();
+    }
+
+    // The bitmap pixel of a paper point, as the renderer places it.
+    static QPoint BitmapPixel(double x, double y)
+    {
+        return QPoint(int(std::lround((x - ViewWin.X1) * Zoom)), int(std::lround((ViewWin.Y2 - y) * Zoom)));
+    }
+
+    // Whether the outline colour lies on the bitmap within a pixel of paper point (x, y).
+    static bool Outlined(double x, double y)
+    {
+        const QPoint p = BitmapPixel(x, y);
+        for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx)
+                if (Form1->BackBmp->Pixel(p.x() + dx, p.y() + dy) == kOutline)
+                    return true;
+        return false;
     }
 
     // The raster pixel of sheet point (x, y) on the printed page at factor.
@@ -361,19 +379,6 @@ TEST_F(PrintTest, PrintsOnePageCentredAtTheChosenPercentage)
 
 TEST_F(PrintTest, PrintModeOutlinesThePrinterPageForEveryPercentage)
 {
-    // The bitmap pixel of a paper point, as the renderer places it.
-    auto px = [](double x, double y) {
-        return QPoint(int(std::lround((x - ViewWin.X1) * Zoom)), int(std::lround((ViewWin.Y2 - y) * Zoom)));
-    };
-    // Whether the outline colour lies on the bitmap within a pixel of paper point (x, y).
-    auto outlined = [&](double x, double y) {
-        const QPoint p = px(x, y);
-        for (int dy = -1; dy <= 1; ++dy)
-            for (int dx = -1; dx <= 1; ++dx)
-                if (Form1->BackBmp->Pixel(p.x() + dx, p.y() + dy) == kOutline)
-                    return true;
-        return false;
-    };
     EnterPrintMode(pdf);
     EXPECT_FALSE(Form1->ToolBar1->isVisible());
     EXPECT_FALSE(Form1->ToolBar4->isVisible());
@@ -401,13 +406,13 @@ TEST_F(PrintTest, PrintModeOutlinesThePrinterPageForEveryPercentage)
         // The page's edges, where they lie on the bitmap; the sheet's centre is the page's.
         int seen = 0;
         for (auto [x, y] : {std::pair{-w / 2, 0.0}, {w / 2, 0.0}, {0.0, -h / 2}, {0.0, h / 2}}) {
-            const QPoint p = px(x, y);
+            const QPoint p = BitmapPixel(x, y);
             if (p.x() < 1 || p.y() < 1 || p.x() >= BmpSize[kSizeWidth] - 1 || p.y() >= BmpSize[kSizeHeight] - 1)
                 continue;
             ++seen;
-            EXPECT_TRUE(outlined(x, y)) << x << ", " << y;
+            EXPECT_TRUE(Outlined(x, y)) << x << ", " << y;
             // Only the page's edge: 4 mm inside it is no outline.
-            EXPECT_FALSE(outlined(x * (1 - 4 / std::abs(x + y)), y * (1 - 4 / std::abs(x + y)))) << x << ", " << y;
+            EXPECT_FALSE(Outlined(x * (1 - 4 / std::abs(x + y)), y * (1 - 4 / std::abs(x + y)))) << x << ", " << y;
         }
         EXPECT_GE(seen, 2);
     }
@@ -422,22 +427,50 @@ TEST_F(PrintTest, PrintModeOutlinesThePrinterPageForEveryPercentage)
     EXPECT_EQ(PrintBairitu, 0.71);
     EXPECT_FALSE(dlgPBairitu->isVisible());
 
-    // 戻る: the bar goes; the outline stays on the bitmap until the next render, which has none.
+    // 戻る: the bar goes, and the sheet is drawn again without the outline; later renders have none either.
     Choose(2);
     const double edgeX = PrPageSize[kSizeWidth] / 2;
-    ASSERT_TRUE(outlined(edgeX, 0));
+    ASSERT_TRUE(Outlined(edgeX, 0));
     QTest::mouseClick(Form1->ToolButton7, Qt::LeftButton);
     ProcessEvents();
     EXPECT_TRUE(Form1->ToolBar1->isVisible());
     EXPECT_FALSE(Form1->ToolBar5->isVisible());
     EXPECT_FALSE(PrintPreview);
-    EXPECT_TRUE(outlined(edgeX, 0));
+    EXPECT_FALSE(Outlined(edgeX, 0));
     const QPoint centre = Form1->PaintBox1->rect().center();
     QWheelEvent wheel(QPointF(centre), QPointF(Form1->PaintBox1->mapToGlobal(centre)), QPoint(), QPoint(0, 120),
                       Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
     QApplication::sendEvent(Form1->PaintBox1, &wheel);
     ProcessEvents();
-    EXPECT_FALSE(outlined(edgeX, 0));
+    EXPECT_FALSE(Outlined(edgeX, 0));
+}
+
+// Every way out of print mode draws the sheet without the page outline at once.
+TEST_F(PrintTest, LeavingPrintModeAnyWayDrawsTheSheetWithoutTheOutline)
+{
+    const struct {
+        const char* Name;
+        std::function<void()> Leave;
+    } ways[] = {
+        {"戻る", [] { QTest::mouseClick(Form1->ToolButton7, Qt::LeftButton); }},
+        {"Esc", [] { QTest::keyClick(Form1, Qt::Key_Escape); }},
+        {"a tool armed", [] { Form1->LayShikaku->trigger(); }},
+        {"New", [] { Form1->FileNew1->trigger(); }},
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.Name);
+        EnterPrintMode(pdf);
+        Choose(2);
+        const double edgeX = PrPageSize[kSizeWidth] / 2;
+        ASSERT_TRUE(Outlined(edgeX, 0));
+        way.Leave();
+        EXPECT_FALSE(PrintPreview);
+        EXPECT_FALSE(Form1->ToolBar5->isVisible());
+        EXPECT_FALSE(Outlined(edgeX, 0));
+        ProcessEvents();
+        EXPECT_FALSE(Outlined(edgeX, 0));
+        LayMode = 0;
+    }
 }
 
 namespace {

@@ -62,6 +62,7 @@ TEST_F(TabsTest, WithoutADrawingAPressOnTheTabsOnlyAsksForOne)
         QTest::mouseClick(&Tabs(), button, {}, TabCentre(0));
         ProcessEvents();
         EXPECT_EQ(Script.Messages().back(), "元ファイルを先に読み込んで下さい。");
+        EXPECT_EQ(Script.Asked.back().Type, TMsgDlgType::mtCustom) << "the plain box";
         EXPECT_EQ(Form1->StatusBar1->PanelText(1), "");
         EXPECT_FALSE(Form1->PopupMenu1->isVisible());
     }

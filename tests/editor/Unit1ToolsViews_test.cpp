@@ -272,6 +272,7 @@ TEST_F(ViewToolsTest, TheBaseDrawingCannotBeMoved)
     EXPECT_EQ(LayMode, 0);
     EXPECT_FALSE(Form1->tbsChangeMove->Down());
     EXPECT_EQ(Script.Messages(), std::vector<std::string>{kCannotMove});
+    EXPECT_EQ(Script.Asked.back().Type, TMsgDlgType::mtCustom) << "the plain box";
 
     // View 0 made current between the two points: the message, and clicks do nothing until Esc.
     SelectOnly(1);
@@ -402,6 +403,7 @@ TEST_F(ViewToolsTest, ADropOnTheOppositeEdgeIsAcceptedAndOnePastItRefused)
             const CLayShikaku& s = Lay().Shikaku[2];
             if (past) {
                 EXPECT_EQ(Script.Messages().back(), kRefused);
+                EXPECT_EQ(Script.Asked.back().Type, TMsgDlgType::mtCustom) << "the plain box";
                 EXPECT_EQ(LayMode, 0);
                 EXPECT_FALSE(Form1->tbsTransform->Down());
                 EXPECT_FALSE(TransformShown);

@@ -4,6 +4,7 @@
 #include "platform/Registry.h"
 #include "tests/support/TempRegistry.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -130,6 +131,31 @@ TEST_F(RegDel, NoAndTheCloseBoxEndWithoutTouchingTheRegistry)
     EXPECT_FALSE(again.isVisible());
     EXPECT_TRUE(boxes_.Shown.empty());
     EXPECT_EQ(ReadAll(reg_.OwnFile()), kOwnHive);
+}
+
+// はい has the focus at start; the focused button is pressed by Enter (either key) or Space.
+TEST_F(RegDel, TheKeyboardPressesTheFocusedButton)
+{
+    form_.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form_));
+    ASSERT_EQ(QApplication::focusWidget(), form_.btnOK);
+    reg_.WriteOwn(kOwnHive);
+    const struct {
+        Qt::Key Key;
+        Qt::KeyboardModifiers Modifiers;
+    } keys[] = {{Qt::Key_Return, Qt::NoModifier}, {Qt::Key_Enter, Qt::KeypadModifier}, {Qt::Key_Space, Qt::NoModifier}};
+    for (const auto& k : keys)
+        QTest::keyClick(form_.btnOK, k.Key, k.Modifiers);
+    EXPECT_EQ(boxes_.Shown, std::vector<std::string>(3, kErased));
+    EXPECT_FALSE(Exists("\\Software\\Quillfen\\Folioset"));
+
+    for (const auto& k : keys) {
+        form_.show();
+        form_.btnCansel->setFocus();
+        QTest::keyClick(form_.btnCansel, k.Key, k.Modifiers);
+        EXPECT_FALSE(form_.isVisible()) << k.Key;
+    }
+    EXPECT_EQ(boxes_.Shown.size(), 3u);
 }
 
 TEST_F(RegDel, AHiveThatCannotBeWrittenShowsTheRegistrysErrorAndClaimsNothing)
