@@ -74,7 +74,8 @@ TEST_F(WindowPosWriteTest, PositionsThatCannotBeWrittenAreToldOnceWithTheHiveAnd
         ASSERT_EQ(Script.Messages().size(), 1u);
         const std::string text = Script.Messages()[0];
         EXPECT_TRUE(text.starts_with("ウィンドウとツールバーの位置を保存できませんでした。")) << text;
-        EXPECT_NE(text.find("'" + Registry.OwnFile() + "'"), std::string::npos) << text;
+        const std::string quotedHive = std::string("'").append(Registry.OwnFile()).append("'");
+        EXPECT_NE(text.find(quotedHive), std::string::npos) << text;
         EXPECT_NE(text.find(c.Cause), std::string::npos) << text;
         EXPECT_EQ(Script.Asked[0].Type, TMsgDlgType::mtError);
         EXPECT_EQ(ReadAll(Registry.OwnFile()), c.HiveAfter);
