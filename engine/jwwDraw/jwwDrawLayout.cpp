@@ -110,10 +110,10 @@ void DrawConstructionLines(TCanvas& canvas, const CLayMain& lay)
 
 } // namespace
 
-void DrawLayout(TCanvas& Canvas)
+void DrawLayout(TCanvas& Canvas, int64_t Placements)
 {
     TRenderScope scope;
-    TBlockBudget budget;
+    TBlockBudget budget(Placements);
     Painted = false;
     if (!Printing)
         FillBack(Canvas);

@@ -10,9 +10,10 @@
 #include "engine/jwwDraw/jwwDrawBlock.h"
 #include "platform/Canvas.h"
 
-// One render: its block members come from one fresh TBlockBudget shared by the
-// base drawing and all views.
-void DrawLayout(TCanvas& Canvas);
+// One render: its block members come from one fresh TBlockBudget of Placements
+// shared by the base drawing and all views. The program keeps the default; a
+// caller that renders hostile drawings by the thousand may ask for less.
+void DrawLayout(TCanvas& Canvas, int64_t Placements = kBlockPlacementBudget);
 
 // Steps of DrawLayout: the background over the whole bitmap; the paper outline
 // and, in print preview, the printer page outline (the pixel origins are set

@@ -82,7 +82,7 @@ TEST(UnitFunc, IntToBinStrHasNoLeadingZeros)
     EXPECT_EQ(IntToBinStr(1), "1");
     EXPECT_EQ(IntToBinStr(5), "101");
     EXPECT_EQ(IntToBinStr(4294967295u), std::string(32, '1'));
-    EXPECT_EQ(IntToBinStr(0x80000000u), "1" + std::string(31, '0'));
+    EXPECT_EQ(IntToBinStr(0x80000000u), std::string("1").append(31, '0'));
 }
 
 TEST(UnitFunc, DecimalDigitCountsFromTheUnits)

@@ -72,20 +72,39 @@ protected:
     }
 };
 
+// The program's budget, spent without drawing.
+TEST(jwwDrawBlockBudgetSize, AFreshBudgetHoldsTheProgramsPlacements)
+{
+    TBlockBudget budget;
+    int64_t taken = 0;
+    while (budget.Take())
+        ++taken;
+    EXPECT_EQ(taken, kBlockPlacementBudget);
+    EXPECT_FALSE(budget.Take());
+}
+
+// Renders with a budget far below the program's: the same bound, in a moment.
 TEST_F(jwwDrawBlockBudget, ARenderStopsPlacingAtTheBudgetAndFinishes)
 {
+    constexpr int64_t kPlacements = 20'000;
     LineCounter canvas;
-    DrawLayout(canvas);
+    DrawLayout(canvas, kPlacements);
     EXPECT_GT(canvas.lines, 0);
-    EXPECT_LE(canvas.lines, kBlockPlacementBudget);
+    EXPECT_LE(canvas.lines, kPlacements);
     // The main list's own line is drawn after the blocks: the render went on.
     EXPECT_EQ(canvas.last, (TPoint{250, 55}));
     EXPECT_EQ(BaseShow, 1);
 
     // The next render has a budget of its own.
     LineCounter again;
-    DrawLayout(again);
+    DrawLayout(again, kPlacements);
     EXPECT_EQ(again.lines, canvas.lines);
+
+    // The budget, not the drawing, ended the first render.
+    LineCounter more;
+    DrawLayout(more, 2 * kPlacements);
+    EXPECT_GT(more.lines, canvas.lines);
+    EXPECT_LE(more.lines, 2 * kPlacements);
 }
 
 TEST_F(jwwDrawBlockBudget, TheTreeStopsAtItsNodeCap)

@@ -1,5 +1,6 @@
 // The JWW reader on any bytes; a drawing it accepts gets its block tree built and
-// is rendered whole, with one view beside the base drawing, into a small bitmap.
+// is rendered, with one view beside the base drawing, into a small bitmap; its
+// block members up to a budget of the harness's own.
 // The reader may refuse a file or raise its read error, and a render may end in
 // the renderer's own conversion error; anything else is a fault.
 #include "engine/UnitGvar.h"
@@ -16,6 +17,11 @@
 #include <string_view>
 
 namespace {
+
+// Block members one render of the harness places: plenty for every path of the
+// renderer, and few enough that a drawing of doubling definitions, which spends
+// the program's whole budget, renders in a moment under the sanitizers.
+constexpr int64_t kHarnessPlacements = 100'000;
 
 // The bitmap is three times this paint box: 63 x 63 pixels.
 class TSmallPaintBox : public TViewPaintBox {
@@ -66,7 +72,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     ResizeView(box);
     TBitmap bitmap(BmpSize[kSizeWidth], BmpSize[kSizeHeight]);
     try {
-        DrawLayout(bitmap.Canvas());
+        DrawLayout(bitmap.Canvas(), kHarnessPlacements);
     } catch (const platform::EConvertError&) {
         // a "^" code that cannot be read ends the render there
     }
