@@ -1,8 +1,8 @@
 #include "editor/DLG_pb.h"
 
-#include "editor/Dialogs.h"
+#include "editor/dialogs/Dialogs.h"
 #include "engine/UnitGvar.h"
-#include "platform/ConvertError.h"
+#include "platform/runtime/ConvertError.h"
 #include "platform/widgets/ButtonKeys.h"
 
 #include <QCloseEvent>

@@ -1,6 +1,6 @@
 #include "editor/OKCANCL2.h"
 
-#include "editor/Dialogs.h"
+#include "editor/dialogs/Dialogs.h"
 #include "engine/Zovunit.h"
 #include "platform/Cp932.h"
 

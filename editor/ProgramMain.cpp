@@ -1,12 +1,12 @@
 #include "editor/ProgramMain.h"
 
 #include "editor/DLG_pb.h"
-#include "editor/Dialogs.h"
+#include "editor/dialogs/Dialogs.h"
 #include "editor/OKCANCL2.h"
 #include "editor/Resources.h"
-#include "editor/TABPGDLG.h"
-#include "editor/Unit1.h"
-#include "platform/Registry.h"
+#include "editor/TABPGDLG/TABPGDLG.h"
+#include "editor/Unit1/Unit1.h"
+#include "platform/registry/Registry.h"
 
 #include <QApplication>
 #include <QIcon>

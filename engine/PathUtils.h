@@ -4,7 +4,7 @@
 // figure is stroked as a short polyline with a geometric pen. Dash lengths are
 // the pattern's values in units of the pen width: on, off, on, off ...,
 // wrapping round, so an odd count swaps on and off with every pass.
-#include "platform/Canvas.h"
+#include "platform/canvas/Canvas.h"
 
 #include <cstdint>
 #include <span>

@@ -6,7 +6,7 @@
 // upward). The extension routines take X1, Y1, X2, Y2 as their callers hold
 // them: left, top, right, bottom on paper; left, bottom, right, top on pixels.
 #include "engine/GeomTypes.h"
-#include "platform/WinTypes.h"
+#include "platform/canvas/WinTypes.h"
 
 #include <cstdint>
 

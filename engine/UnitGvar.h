@@ -5,7 +5,7 @@
 // pixels those of the off-screen bitmap unless a comment says otherwise.
 #include "engine/GeomTypes.h"
 #include "engine/IndexTable.h"
-#include "platform/WinTypes.h"
+#include "platform/canvas/WinTypes.h"
 
 #include <array>
 #include <cstddef>

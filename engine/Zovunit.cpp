@@ -1,8 +1,8 @@
 #include "engine/Zovunit.h"
 
-#include "platform/ByteFile.h"
-#include "platform/SafeFile.h"
-#include "platform/WinPath.h"
+#include "platform/runtime/ByteFile.h"
+#include "platform/runtime/SafeFile.h"
+#include "platform/runtime/WinPath.h"
 
 #include <cstring>
 #include <filesystem>

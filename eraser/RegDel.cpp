@@ -1,8 +1,8 @@
 #include "eraser/RegDel.h"
 
 #include "eraser/RegDelBoxes.h"
-#include "platform/Fonts.h"
-#include "platform/Registry.h"
+#include "platform/canvas/Fonts.h"
+#include "platform/registry/Registry.h"
 #include "platform/widgets/ButtonKeys.h"
 
 #include <QLabel>

@@ -1,9 +1,9 @@
 // Canvas costs against raw QPainter on the same image: short lines, polylines,
 // font creation and one-character text, as the renderer draws them.
 #include "bench/BenchMain.h"
-#include "platform/Canvas.h"
+#include "platform/canvas/Canvas.h"
 #include "platform/Cp932.h"
-#include "platform/QtCanvas.h"
+#include "platform/canvas/QtCanvas.h"
 
 #include <QGuiApplication>
 #include <QImage>

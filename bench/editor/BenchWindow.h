@@ -2,8 +2,8 @@
 // The main window as the editor's benchmarks drive it: shown, sized so that its
 // paint box is the benchmarks' 1200 x 800, and waited on until it has painted.
 #include "bench/render/BenchPaintBox.h"
-#include "editor/PaintBox.h"
-#include "editor/Unit1.h"
+#include "editor/controls/PaintBox.h"
+#include "editor/Unit1/Unit1.h"
 #include "engine/UnitGvar.h"
 
 #include <QApplication>

@@ -5,7 +5,7 @@
 // the drawing on a move would be thousands of times slower than its floor.
 #include "bench/editor/BenchWindow.h"
 #include "bench/render/BenchLines.h"
-#include "editor/ViewNodes.h"
+#include "editor/controls/ViewNodes.h"
 #include "engine/UnitGvar.h"
 #include "engine/Zovunit.h"
 #include "engine/jwwDraw/jwwDraw.h"

@@ -3,8 +3,8 @@
 // render of the same layout into the same bitmap.
 #include "bench/render/BenchLines.h"
 #include "bench/render/BenchPaintBox.h"
-#include "editor/PaintBox.h"
-#include "editor/Unit1.h"
+#include "editor/controls/PaintBox.h"
+#include "editor/Unit1/Unit1.h"
 #include "engine/UnitGvar.h"
 #include "engine/Zovunit.h"
 #include "engine/jwwDraw/jwwDraw.h"

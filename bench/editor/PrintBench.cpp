@@ -2,10 +2,10 @@
 // the print command does it (rendered into a metafile of the page, played onto
 // the printer); and, as its floor, the same render straight onto the printer's canvas.
 #include "bench/render/BenchLines.h"
-#include "editor/Unit1PrintPage.h"
+#include "editor/Unit1/Unit1PrintPage.h"
 #include "engine/UnitGvar.h"
 #include "engine/jwwDraw/jwwDrawLayout.h"
-#include "platform/Printer.h"
+#include "platform/canvas/Printer.h"
 #include "tests/support/RenderFixture.h"
 #include "tests/support/TempDir.h"
 

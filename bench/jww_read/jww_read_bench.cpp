@@ -1,6 +1,6 @@
 // Reading a large drawing against the floor of reading its bytes into memory.
 #include "engine/jwwunit/jwwunit.h"
-#include "platform/ByteFile.h"
+#include "platform/runtime/ByteFile.h"
 #include "tests/support/JwwSamples.h"
 #include "tests/support/JwwWriter.h"
 #include "tests/support/TempDir.h"

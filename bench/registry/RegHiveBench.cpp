@@ -1,6 +1,6 @@
 // Hives with very many values in one key (reading the file, finding and setting a value)
 // and with very many keys below a tree that a hive above marks as deleted.
-#include "platform/RegFile.h"
+#include "platform/registry/RegFile.h"
 
 #include <benchmark/benchmark.h>
 

@@ -3,7 +3,7 @@
 #include "bench/render/BenchPaintBox.h"
 #include "engine/UnitGvar.h"
 #include "engine/jwwunit/jwwunit.h"
-#include "platform/WinTypes.h"
+#include "platform/canvas/WinTypes.h"
 #include "tests/support/JwwWriter.h"
 #include "tests/support/RenderFixture.h"
 

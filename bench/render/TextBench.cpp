@@ -9,7 +9,7 @@
 #include "engine/jwwDraw/jwwDraw.h"
 #include "engine/jwwDraw/jwwDrawMojiCodes.h"
 #include "platform/Cp932.h"
-#include "platform/Fonts.h"
+#include "platform/canvas/Fonts.h"
 #include "tests/support/JwwWriter.h"
 #include "tests/support/RenderFixture.h"
 

@@ -1,6 +1,6 @@
 #include "engine/UnitFunc/UnitFunc.h"
 
-#include "platform/ConvertError.h"
+#include "platform/runtime/ConvertError.h"
 
 #include <algorithm>
 #include <cmath>

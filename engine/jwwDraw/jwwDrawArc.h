@@ -9,7 +9,7 @@
 // parameter t is C + Rot(Rho)(Rx cos t, Ry sin t).
 #include "engine/GeomTypes.h"
 #include "engine/jwwunit/jwwunit.h"
-#include "platform/WinTypes.h"
+#include "platform/canvas/WinTypes.h"
 
 #include <array>
 #include <optional>

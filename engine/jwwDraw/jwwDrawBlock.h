@@ -8,7 +8,7 @@
 // is not finite, draws nothing; one whose placed definition cannot reach the area
 // being drawn is skipped without placing its members (engine/jwwDraw/jwwDrawBlockBox.h).
 #include "engine/jwwunit/jwwunit.h"
-#include "platform/Canvas.h"
+#include "platform/canvas/Canvas.h"
 
 #include <cstdint>
 

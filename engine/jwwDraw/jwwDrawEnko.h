@@ -7,7 +7,7 @@
 // their figures and pens can cover.
 #include "engine/jwwDraw/jwwDrawArc.h"
 #include "engine/jwwunit/jwwunit.h"
-#include "platform/Canvas.h"
+#include "platform/canvas/Canvas.h"
 
 // One arc, circle or ellipse; Fill is set for circle solids. Pen styles 1 and,
 // without a usable dash table, 0 .. 9 give a solid outline, the others of 2 .. 9 a

@@ -8,7 +8,7 @@
 // While DrawLayout runs, CurView, CurViewRect and OrgPx describe the view being
 // drawn, and BaseShow is 1 during the base pass and 2 while the views are drawn.
 #include "engine/jwwDraw/jwwDrawBlock.h"
-#include "platform/Canvas.h"
+#include "platform/canvas/Canvas.h"
 
 // One render: its block members come from one fresh TBlockBudget of Placements
 // shared by the base drawing and all views. The program keeps the default; a

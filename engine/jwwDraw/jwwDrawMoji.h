@@ -6,7 +6,7 @@
 // renderer (engine/jwwDraw/jwwDrawRules.h).
 #include "engine/GeomTypes.h"
 #include "engine/jwwunit/jwwunit.h"
-#include "platform/Canvas.h"
+#include "platform/canvas/Canvas.h"
 
 #include <array>
 #include <cstdint>

@@ -7,7 +7,7 @@
 #include "engine/UnitGvar.h"
 #include "engine/Zovunit.h"
 #include "engine/jwwunit/jwwunit.h"
-#include "platform/Canvas.h"
+#include "platform/canvas/Canvas.h"
 
 #include <cstdint>
 

@@ -3,7 +3,7 @@
 // a random zig-zag line, a point as a small filled disc, both culled and
 // coloured by the renderer's rules for the view being drawn.
 #include "engine/jwwunit/jwwunit.h"
-#include "platform/Canvas.h"
+#include "platform/canvas/Canvas.h"
 
 #include <cstdint>
 

@@ -3,7 +3,7 @@
 // dashed), then the dimension text character by character at the plain advance,
 // without the "^" codes, the trailing rules or the vertical layout of texts.
 #include "engine/jwwunit/jwwunit.h"
-#include "platform/Canvas.h"
+#include "platform/canvas/Canvas.h"
 
 // Draws one dimension; nothing of it when its own layer is hidden in the view
 // being drawn. A tiny text is its box on the screen and characters in a print.

@@ -5,7 +5,7 @@
 // view, and the editor's transient shapes: rubber bands, view frames, transform
 // handles, the zoom rectangle and the snap marker.
 #include "engine/GeomTypes.h"
-#include "platform/Canvas.h"
+#include "platform/canvas/Canvas.h"
 
 #include <cstdint>
 #include <string>

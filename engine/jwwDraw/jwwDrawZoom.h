@@ -2,7 +2,7 @@
 // One wheel notch: zoom in by 1.5 or out by 0.66 about the point under the
 // mouse, within limits on the sheet's size in pixels, and render again.
 #include "engine/GeomTypes.h"
-#include "platform/Canvas.h"
+#include "platform/canvas/Canvas.h"
 
 // Centre, width and height of ViewWin.
 void GetViewWinCenter(TDPoint& C, double& Wv, double& Hv);

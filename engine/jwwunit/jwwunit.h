@@ -3,7 +3,7 @@
 // entities of the main list, the block definitions with their members, and the
 // tables of which layers hold lines and texts; and the reader that fills them.
 // Plain records in process-wide globals; strings are CP932 byte strings.
-#include "platform/ByteFile.h"
+#include "platform/runtime/ByteFile.h"
 
 #include <array>
 #include <cstdint>

@@ -1,6 +1,6 @@
 #pragma once
 // The JWW file's encodings, shared by the readers of its header and of its objects.
-#include "platform/ByteFile.h"
+#include "platform/runtime/ByteFile.h"
 
 #include <array>
 #include <cstdint>

@@ -1,7 +1,7 @@
 #include "demo/generator/DemoPlan.h"
 
 #include "engine/Zovunit.h"
-#include "platform/Registry.h"
+#include "platform/registry/Registry.h"
 #include "tests/support/JwwModel.h"
 #include "tests/support/TempRegistry.h"
 

@@ -2,7 +2,7 @@
 #include "editor/DLG_pb.h"
 #include "editor/OKCANCL2.h"
 #include "editor/ProgramMain.h"
-#include "editor/TABPGDLG.h"
+#include "editor/TABPGDLG/TABPGDLG.h"
 #include "engine/UnitGvar.h"
 #include "engine/Zovunit.h"
 #include "tests/editor/support/MainWindowFixture.h"

@@ -1,12 +1,12 @@
 // Pictures of the program's windows for a person to look at, on the demo's Jw_cad
 // settings: written as PNG files into $FOLIOSET_SCREENSHOT_OUT when it is set;
 // without it the steps run all the same and nothing is written.
-#include "editor/Buttons.h"
-#include "editor/ControlBar.h"
+#include "editor/controls/Buttons.h"
+#include "editor/controls/ControlBar.h"
 #include "editor/DLG_pb.h"
 #include "editor/OKCANCL2.h"
-#include "editor/PaintBox.h"
-#include "editor/TABPGDLG.h"
+#include "editor/controls/PaintBox.h"
+#include "editor/TABPGDLG/TABPGDLG.h"
 #include "engine/Zovunit.h"
 #include "engine/jwwDraw/jwwDrawView.h"
 #include "engine/UnitGvar.h"

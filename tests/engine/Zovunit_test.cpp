@@ -1,6 +1,6 @@
 #include "engine/Zovunit.h"
 
-#include "platform/InOutError.h"
+#include "platform/runtime/InOutError.h"
 #include "tests/support/RenderFixture.h"
 #include "tests/support/TempDir.h"
 

@@ -1,7 +1,7 @@
 #include "eraser/RegDel.h"
 
 #include "eraser/RegDelBoxes.h"
-#include "platform/Registry.h"
+#include "platform/registry/Registry.h"
 #include "tests/support/TempRegistry.h"
 
 #include <QApplication>

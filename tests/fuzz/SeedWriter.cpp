@@ -3,7 +3,7 @@
 // built byte by byte that once made a harness fail (named after what they hold).
 #include "engine/Zovunit.h"
 #include "platform/Cp932.h"
-#include "platform/RegFile.h"
+#include "platform/registry/RegFile.h"
 #include "tests/support/JwwSamples.h"
 #include "tests/support/JwwWriter.h"
 #include "tests/support/TempDir.h"

@@ -1,7 +1,7 @@
 #include "tests/support/RecordingCanvas.h"
 
-#include "platform/CanvasDevice.h"
-#include "platform/QtCanvas.h"
+#include "platform/canvas/CanvasDevice.h"
+#include "platform/canvas/QtCanvas.h"
 
 #include <algorithm>
 #include <memory>

@@ -2,7 +2,7 @@
 // A canvas for tests that logs every drawing call with its points and the pen
 // and brush at the call, and draws it all the same into an image of its own,
 // whose pixels the test can read.
-#include "platform/Canvas.h"
+#include "platform/canvas/Canvas.h"
 
 #include <QImage>
 

@@ -4,7 +4,7 @@
 // and a builder for views (the entities come from JwwWriter.h's builders).
 #include "engine/GeomTypes.h"
 #include "engine/Zovunit.h"
-#include "platform/WinTypes.h"
+#include "platform/canvas/WinTypes.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #pragma once
 // An RGB32 image with a canvas on it, for drawing tests.
-#include "platform/QtCanvas.h"
+#include "platform/canvas/QtCanvas.h"
 
 #include <QImage>
 

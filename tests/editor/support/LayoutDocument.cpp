@@ -1,9 +1,9 @@
 #include "tests/editor/support/LayoutDocument.h"
 
-#include "editor/Buttons.h"
-#include "editor/TabControl.h"
-#include "editor/ViewNodes.h"
-#include "editor/ViewTree.h"
+#include "editor/controls/Buttons.h"
+#include "editor/controls/TabControl.h"
+#include "editor/controls/ViewNodes.h"
+#include "editor/controls/ViewTree.h"
 #include "engine/UnitGvar.h"
 #include "engine/Zovunit.h"
 #include "platform/Cp932.h"

@@ -2,7 +2,7 @@
 // The program started as a user starts it, in a registry of its own: Jw_cad's key
 // present, the program's own hive empty, every dialog scripted. The forms are freed
 // with the fixture.
-#include "editor/Unit1.h"
+#include "editor/Unit1/Unit1.h"
 #include "tests/editor/support/ScriptedDialogs.h"
 #include "tests/support/TempRegistry.h"
 

@@ -1,6 +1,6 @@
 #include "tests/editor/support/PagesDlgShots.h"
 
-#include "editor/TABPGDLG.h"
+#include "editor/TABPGDLG/TABPGDLG.h"
 
 #include <QApplication>
 #include <QPixmap>

@@ -2,7 +2,7 @@
 // Dialogs that answer from a script and record what was asked, in place of Qt's
 // while an instance lives. An answer missing from the script fails the test and
 // counts as a cancel, so no test ever waits on a real dialog.
-#include "editor/Dialogs.h"
+#include "editor/dialogs/Dialogs.h"
 
 #include <deque>
 #include <functional>

@@ -1,8 +1,8 @@
 #include "tests/editor/support/ToolsFixture.h"
 
-#include "editor/StatusBar.h"
-#include "editor/Unit1Flash.h"
-#include "editor/ViewNodes.h"
+#include "editor/controls/StatusBar.h"
+#include "editor/Unit1/Unit1Flash.h"
+#include "editor/controls/ViewNodes.h"
 #include "engine/UnitGvar.h"
 #include "engine/Zovunit.h"
 #include "engine/jwwDraw/jwwDrawLayout.h"

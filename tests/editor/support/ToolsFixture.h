@@ -3,8 +3,8 @@
 // a drawing with one line and one point, views "north" (rectangle), "south"
 // (rectangle, offset) and "round" (circle), two construction lines, and the sheet
 // at 2 pixels per millimetre with paper (0, 0) at the paint box's centre pixel.
-#include "editor/PaintBox.h"
-#include "editor/Unit1.h"
+#include "editor/controls/PaintBox.h"
+#include "editor/Unit1/Unit1.h"
 #include "engine/Zovunit.h"
 #include "tests/editor/support/MainWindowFixture.h"
 #include "tests/support/TempDir.h"

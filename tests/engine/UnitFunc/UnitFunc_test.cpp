@@ -2,7 +2,7 @@
 
 #include "engine/GeomTypes.h"
 
-#include "platform/ConvertError.h"
+#include "platform/runtime/ConvertError.h"
 
 #include <gtest/gtest.h>
 

@@ -6,7 +6,7 @@
 // drawing's relative path. A drawing that the reader refuses is reported and skipped.
 #include "engine/UnitGvar.h"
 #include "engine/jwwDraw/jwwDraw.h"
-#include "platform/QtCanvas.h"
+#include "platform/canvas/QtCanvas.h"
 #include "tests/engine/corpus/JwwCorpusFiles.h"
 #include "tests/support/RenderFixture.h"
 

@@ -4,8 +4,8 @@
 #include "engine/UnitGvar.h"
 #include "engine/jwwDraw/jwwDrawLayout.h"
 #include "engine/jwwDraw/jwwDrawTree.h"
-#include "platform/CanvasDevice.h"
-#include "platform/QtCanvas.h"
+#include "platform/canvas/CanvasDevice.h"
+#include "platform/canvas/QtCanvas.h"
 #include "tests/support/JwwModel.h"
 #include "tests/support/RenderFixture.h"
 

@@ -2,7 +2,7 @@
 
 #include "engine/UnitGvar.h"
 #include "engine/Zovunit.h"
-#include "platform/InOutError.h"
+#include "platform/runtime/InOutError.h"
 #include "tests/support/JwwModel.h"
 #include "tests/support/JwwSamples.h"
 #include "tests/support/RecordingCanvas.h"

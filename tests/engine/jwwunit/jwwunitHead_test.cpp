@@ -1,6 +1,6 @@
 #include "engine/jwwunit/jwwunit.h"
 #include "platform/Cp932.h"
-#include "platform/InOutError.h"
+#include "platform/runtime/InOutError.h"
 #include "tests/support/JwwModel.h"
 
 #include <gtest/gtest.h>

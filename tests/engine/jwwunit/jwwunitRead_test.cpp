@@ -1,5 +1,5 @@
 #include "engine/jwwunit/jwwunit.h"
-#include "platform/InOutError.h"
+#include "platform/runtime/InOutError.h"
 #include "tests/support/JwwModel.h"
 
 #include <gtest/gtest.h>

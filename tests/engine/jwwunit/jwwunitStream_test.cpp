@@ -1,6 +1,6 @@
 #include "engine/jwwunit/jwwunitStream.h"
 #include "platform/Cp932.h"
-#include "platform/InOutError.h"
+#include "platform/runtime/InOutError.h"
 #include "tests/support/JwwWriter.h"
 #include "tests/support/TempDir.h"
 

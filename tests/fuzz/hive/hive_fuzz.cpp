@@ -1,8 +1,8 @@
 // The registry's hive files: what the parser accepts and the writer can hold is
 // written, parsed again and written again, and must come back as the same hive
 // in the same bytes.
-#include "platform/RegFile.h"
-#include "platform/RegistryError.h"
+#include "platform/registry/RegFile.h"
+#include "platform/registry/RegistryError.h"
 #include "tests/fuzz/FuzzSupport.h"
 
 #include <cstdint>

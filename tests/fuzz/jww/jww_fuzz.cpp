@@ -5,8 +5,8 @@
 // the renderer's own conversion error; anything else is a fault.
 #include "engine/UnitGvar.h"
 #include "engine/jwwDraw/jwwDraw.h"
-#include "platform/ConvertError.h"
-#include "platform/InOutError.h"
+#include "platform/runtime/ConvertError.h"
+#include "platform/runtime/InOutError.h"
 #include "tests/fuzz/FuzzSupport.h"
 #include "tests/support/RenderFixture.h"
 

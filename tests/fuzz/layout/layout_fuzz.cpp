@@ -1,7 +1,7 @@
 // The layout file: a file that the reader accepts is saved, loaded again and
 // saved again; each step must succeed and the two saves must hold the same bytes.
 #include "engine/Zovunit.h"
-#include "platform/InOutError.h"
+#include "platform/runtime/InOutError.h"
 #include "tests/fuzz/FuzzSupport.h"
 
 #include <cstdint>

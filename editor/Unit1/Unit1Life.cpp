@@ -1,0 +1,214 @@
+// The main window from its creation to its destruction: the first idle render,
+// resizing, the closing with its save question, the help and about commands.
+#include "editor/Unit1/Unit1.h"
+
+#include "editor/controls/PaintBox.h"
+#include "editor/controls/Buttons.h"
+#include "editor/TABPGDLG/TABPGDLG.h"
+#include "editor/Unit1/WindowPlacement.h"
+#include "engine/UnitGvar.h"
+#include "engine/Zovunit.h"
+#include "engine/jwwDraw/jwwDrawLayout.h"
+#include "engine/jwwDraw/jwwDrawView.h"
+
+#include <QCloseEvent>
+#include <QLayout>
+#include <QTimer>
+
+namespace {
+
+// Places the children of a window that is not shown yet, so that their sizes are
+// those the window will show.
+void LayOut(QWidget& w)
+{
+    if (QLayout* l = w.layout()) {
+        l->activate();
+        l->setGeometry(w.contentsRect());
+    }
+    for (QWidget* child : w.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (!child->isWindow())
+            LayOut(*child);
+}
+
+} // namespace
+
+void TForm1::FormCreate()
+{
+    resize(1024, 800);
+    LoadWindowPos();
+    // Not framed yet, the window's frame is its client rectangle.
+    placedFrame_ = TPlacedFrame{frameGeometry(), QMargins(), QSize()};
+    framedFit_ = true;
+    LayOut(*this);
+
+    // No help library exists here: the help command has nothing to open.
+    BackBmp = std::make_unique<TBitmap>(3 * PaintBox1->width(), 3 * PaintBox1->height());
+    LayHead.LayHigh = 0;
+    DocLoaded = false;
+
+    for (int i = 0; i < 16; ++i) {
+        RayButtons[i] = findChild<TSpeedButton*>(QStringLiteral("SpBtnRay%1").arg(i));
+        RayButtons[16 + i] = findChild<TSpeedButton*>(QStringLiteral("SpBtnRayGroup%1").arg(i));
+    }
+    LayAllState = 2;
+    GrpAllState = 2;
+
+    delete JwwBlockList;
+    JwwBlockList = new TJWWBlockList;
+
+    Lays.assign(1, FreshLayout());
+    LayHead.LayName.assign(1, std::string());
+    LayHead.LayIndex = 0;
+
+    SetDefaultLayState();
+    CheckLayDisplay();
+    CheckLayGrpDisplay();
+
+    Zoom = 0.0;
+    SetPaperSize(1);
+    ViewReady = true;
+    ResizeView(*PaintBox1);
+    fittedBox_ = PaintBox1->size();
+
+    // The first idle comes once the message loop runs, after the other forms (and
+    // the settings) are made.
+    idleDone_ = false;
+    QTimer::singleShot(0, this, &TForm1::ApplicationEvents1Idle);
+}
+
+void TForm1::ApplicationEvents1Idle()
+{
+    if (idleDone_ || !BackBmp)
+        return;
+    idleDone_ = true;
+    FollowFrame();
+    ShowWriteLayName();
+    // The window has its shown size only now: the empty sheet is fitted to it, and
+    // that fit renders; otherwise the sheet is rendered as fitted at creation.
+    if (PaintBox1->size() != fittedBox_ && !PaintBox1->size().isEmpty()) {
+        Zoom = 0.0;
+        FormResize();
+    } else {
+        DrawLayout(BackBmp->Canvas());
+    }
+    PaintBox1->Invalidate();
+}
+
+bool TForm1::event(QEvent* event)
+{
+    const bool handled = QMainWindow::event(event);
+    const QEvent::Type type = event->type();
+    if (type == QEvent::Move || type == QEvent::Resize || type == QEvent::WindowStateChange)
+        FollowFrame();
+    return handled;
+}
+
+void TForm1::FollowFrame()
+{
+    // The window manager frames the window when it likes, often after the first idle; once it
+    // has, the frame is given the normal size asked for, and the sheet is fitted to what it left.
+    const QMargins m = FrameMargins(*this);
+    const bool normal = windowState() == Qt::WindowNoState;
+    if (normal && !m.isNull())
+        normalMargins_ = m;
+    if (placedFrame_ && normal && isVisible()) {
+        TPlacedFrame& placed = *placedFrame_;
+        if (m.isNull() ? frameGeometry() != placed.Frame : frameGeometry() == placed.Frame) {
+            // Framed as asked, or placed elsewhere with no frame to wait for (no window manager).
+            placedFrame_.reset();
+        } else if (!m.isNull() && m != placed.AskedWith) {
+            // Margins newly known, or those of another state (just restored from maximised).
+            placed.AskedWith = m;
+            placed.AskedSize = placed.Frame.size().shrunkBy(m);
+            move(placed.Frame.topLeft());
+            resize(placed.AskedSize);
+        } else if (size() == placed.AskedSize) {
+            // The window manager gave the size but another place: its place is kept.
+            placedFrame_.reset();
+        }
+    }
+    if (framedFit_ && !m.isNull() && !(normal && placedFrame_)) {
+        framedFit_ = false;
+        if (!DocLoaded) {
+            Zoom = 0.0;
+            FormResize();
+        }
+    }
+}
+
+void TForm1::FormResize()
+{
+    // A paint box without area (a minimised window) keeps the bitmap it has.
+    if (!ViewReady || !BackBmp || PaintBox1->width() <= 0 || PaintBox1->height() <= 0)
+        return;
+    // With no zoom yet (a drawing just read) the view is fitted instead.
+    if (Zoom <= 0.0) {
+        BackBmp->SetSize(3 * PaintBox1->width(), 3 * PaintBox1->height());
+        ResizeView(*PaintBox1);
+        DrawLayout(BackBmp->Canvas());
+        return;
+    }
+    const TDPoint c{(ViewWin.X1 + ViewWin.X2) / 2, (ViewWin.Y1 + ViewWin.Y2) / 2};
+    BmpSize = {3 * PaintBox1->height(), 3 * PaintBox1->width()};
+    BackBmp->SetSize(BmpSize[kSizeWidth], BmpSize[kSizeHeight]);
+    const double halfW = BmpSize[kSizeWidth] / 2.0 / Zoom;
+    const double halfH = BmpSize[kSizeHeight] / 2.0 / Zoom;
+    ViewWin = {c.X - halfW, c.Y - halfH, c.X + halfW, c.Y + halfH};
+    DrawLayout(BackBmp->Canvas());
+}
+
+void TForm1::FormClose(QCloseEvent& event)
+{
+    SaveWindowPos();
+    if (SaveQuestion())
+        event.accept();
+    else
+        event.ignore();
+}
+
+bool TForm1::SaveQuestion()
+{
+    if (!Modified)
+        return true;
+    const int answer = Dialogs().MessageDlg(this, "内容が変更されています。変更を保存しますか？", TMsgDlgType::mtWarning,
+                                            mbYes | mbNo | mbCancel);
+    if (answer == mrNo)
+        return true;
+    if (answer != mrYes)
+        return false;
+    // Yes: the document is given up only when it has been written.
+    if (!LayFileName.empty())
+        return FileSave1Execute();
+    const bool saved = FileSaveAs1Execute();
+    SaveAsResult = 0;
+    return saved;
+}
+
+void TForm1::FormDestroy()
+{
+    BlockTreeClear();
+    delete JwwBlockList;
+    JwwBlockList = nullptr;
+    BackBmp.reset();
+    // No late resize may reach the released bitmap.
+    PaintBox1->OnResize = nullptr;
+}
+
+void TForm1::HelpContents1Execute()
+{
+    // No help file is shipped: the command does nothing.
+}
+
+void TForm1::HelpContextAction1Execute()
+{
+    Dialogs().About(this, "バージョン情報", "Folioset\nバージョン " FOLIOSET_VERSION);
+}
+
+void TForm1::Settei1Click()
+{
+    if (!PagesDlg)
+        return;
+    PagesDlg->show();
+    PagesDlg->raise();
+    PagesDlg->activateWindow();
+}

@@ -1,0 +1,47 @@
+#pragma once
+// The window placement record of the original platform (44 bytes, as the settings
+// keep it): length, flags, show command, the minimised and maximised positions and
+// the normal rectangle of the frame; and its mapping onto a Qt top-level window.
+#include "platform/canvas/WinTypes.h"
+
+#include <array>
+#include <cstdint>
+#include <optional>
+
+#include <QMargins>
+#include <QRect>
+
+class QWidget;
+
+constexpr uint32_t SW_SHOWNORMAL = 1;
+constexpr uint32_t SW_SHOWMINIMIZED = 2;
+constexpr uint32_t SW_SHOWMAXIMIZED = 3;
+constexpr uint32_t WPF_RESTORETOMAXIMIZED = 2;
+constexpr int kPlacementSize = 44;
+
+struct TWindowPlacement {
+    uint32_t length = kPlacementSize;
+    uint32_t flags = 0;
+    uint32_t showCmd = SW_SHOWNORMAL;
+    TPoint ptMinPosition{-1, -1};
+    TPoint ptMaxPosition{-1, -1};
+    TRect rcNormalPosition;
+};
+
+using TPlacementBytes = std::array<uint8_t, kPlacementSize>;
+
+TPlacementBytes EncodePlacement(const TWindowPlacement& placement);
+// Nothing when the length field is not 44.
+std::optional<TWindowPlacement> DecodePlacement(const TPlacementBytes& bytes);
+
+// The frame's margins around the client area; none before the window system has framed the window.
+QMargins FrameMargins(const QWidget& window);
+
+// The window's placement now: its state and its normal frame rectangle. A window not in its
+// normal state has the frame of that state: normalMargins are those of its normal frame.
+TWindowPlacement GetWindowPlacement(const QWidget& window, const QMargins& normalMargins);
+TRect ToTRect(const QRect& r);
+// Puts the window at the normal rectangle, kept within the available screens, and
+// gives it the state; a normal rectangle without area keeps the window's place and
+// size.
+void SetWindowPlacement(QWidget& window, const TWindowPlacement& placement);

@@ -1,0 +1,35 @@
+#pragma once
+// A canvas device on a 32-bit QImage. One-pixel lines are walked here, pixel by
+// pixel, with the original platform's rules (LineRaster.h), straight into the
+// image; everything else is painted by the QPainter it inherits.
+#include "platform/canvas/PainterDevice.h"
+
+#include <vector>
+
+namespace platform {
+
+class ImageDevice : public PainterDevice {
+public:
+    // Paints on image while the device lives; image must outlive it.
+    explicit ImageDevice(QImage& image);
+
+    // Bitmaps count as screen surfaces of 96 pixels per inch.
+    int DpiX() const override { return 96; }
+    int DpiY() const override { return 96; }
+
+    void SetClip(const QRegion* clip) override;
+
+protected:
+    void ThinPolyline(const TPoint* points, int count) override;
+
+private:
+    template <class Plot>
+    void Walk(const TPoint* points, int count, Plot plot);
+
+    QImage& image_;
+    uchar* bits_ = nullptr; // null: not a format the walk can write
+    qsizetype stride_ = 0;
+    std::vector<QRect> rects_; // where pixels may go: the clip within the image
+};
+
+} // namespace platform

@@ -1,0 +1,174 @@
+#include "platform/canvas/Metafile.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace platform {
+namespace {
+
+// Carries recorded device coordinates into the target's.
+class Mapper {
+public:
+    explicit Mapper(const QTransform& t) : t_(t) {}
+
+    TPoint Map(TPoint p) const
+    {
+        const QPointF q = t_.map(QPointF(p.X, p.Y));
+        return {int32_t(std::floor(q.x() + 0.5)), int32_t(std::floor(q.y() + 0.5))};
+    }
+    QPointF Map(QPointF p) const { return t_.map(p); }
+    QPainterPath Map(const QPainterPath& p) const { return t_.isIdentity() ? p : t_.map(p); }
+    QRegion Map(const QRegion& r) const { return t_.map(r); }
+    QRect Map(const QRect& r) const { return t_.mapRect(r); }
+    TPen Map(TPen pen) const
+    {
+        if (pen.Width > 1)
+            pen.Width = std::max(1, int(std::lround(pen.Width * (std::abs(t_.m11()) + std::abs(t_.m22())) / 2)));
+        return pen;
+    }
+    TextItem Map(TextItem item) const
+    {
+        item.At = t_.map(item.At);
+        item.ScaleX *= t_.m11();
+        item.ScaleY *= t_.m22();
+        return item;
+    }
+
+private:
+    QTransform t_;
+};
+
+class Player {
+public:
+    Player(const MetafileRecord& record, CanvasDevice& target, const QTransform& t, const QRegion* baseClip)
+        : record_(record), target_(target), map_(t), base_(baseClip)
+    {
+    }
+
+    void operator()(const op::Pen& o) { target_.SetPen(map_.Map(o.Value)); }
+    void operator()(const op::Brush& o) { target_.SetBrush(o.Value); }
+    void operator()(const op::Clip& o)
+    {
+        if (!o.Value) {
+            target_.SetClip(base_);
+            return;
+        }
+        QRegion clip = map_.Map(*o.Value);
+        if (base_)
+            clip &= *base_;
+        target_.SetClip(&clip);
+    }
+    void operator()(const op::Line& o) { target_.Line(map_.Map(o.From), map_.Map(o.To)); }
+    void operator()(const op::Polyline& o)
+    {
+        points_.clear();
+        for (size_t i = o.First; i < o.First + o.Count; ++i)
+            points_.push_back(map_.Map(record_.Points[i]));
+        target_.Polyline(points_.data(), int(points_.size()));
+    }
+    void operator()(const op::Stroke& o)
+    {
+        QPainterPath outline(map_.Map(record_.StrokePoints[o.First]));
+        for (size_t i = o.First + 1; i < o.First + o.Count; ++i)
+            outline.lineTo(map_.Map(record_.StrokePoints[i]));
+        target_.Shape(QPainterPath(), outline);
+    }
+    void operator()(const op::Shape& o) { target_.Shape(map_.Map(o.Fill), map_.Map(o.Outline)); }
+    void operator()(const op::Region& o) { target_.FillRegion(map_.Map(o.Value)); }
+    void operator()(const op::Text& o) { target_.Text(map_.Map(*o.Value)); }
+    void operator()(const op::Image& o) { target_.Image(map_.Map(o.Value->first), o.Value->second); }
+
+private:
+    const MetafileRecord& record_;
+    CanvasDevice& target_;
+    Mapper map_;
+    const QRegion* base_;
+    std::vector<TPoint> points_; // the polyline being played, mapped
+};
+
+// Whether path is one open figure of straight lines: a move and lines only.
+bool IsOpenLineFigure(const QPainterPath& path)
+{
+    if (path.elementCount() < 2 || !path.elementAt(0).isMoveTo())
+        return false;
+    for (int i = 1; i < path.elementCount(); ++i)
+        if (!path.elementAt(i).isLineTo())
+            return false;
+    return true;
+}
+
+} // namespace
+
+void PlayMetafile(const MetafileRecord& record, CanvasDevice& target, const QTransform& transform,
+                  const QRegion* baseClip)
+{
+    Player player(record, target, transform, baseClip);
+    target.SetClip(baseClip);
+    for (const MetafileOp& o : record.Ops)
+        std::visit(player, o);
+    target.SetClip(baseClip);
+}
+
+std::shared_ptr<const MetafileRecord> MetafileRecorder::Take()
+{
+    auto done = std::move(record_);
+    record_ = std::make_shared<MetafileRecord>();
+    return done;
+}
+
+void MetafileRecorder::SetClip(const QRegion* clip)
+{
+    Add(op::Clip{clip ? std::optional<QRegion>(*clip) : std::nullopt});
+}
+
+void MetafileRecorder::Shape(const QPainterPath& fill, const QPainterPath& outline)
+{
+    // Most figures of a drawing are dashes: their points go into one array
+    // instead of a path of their own each.
+    if (!fill.isEmpty() || !IsOpenLineFigure(outline)) {
+        Add(op::Shape{fill, outline});
+        return;
+    }
+    const size_t first = record_->StrokePoints.size();
+    for (int i = 0; i < outline.elementCount(); ++i)
+        record_->StrokePoints.push_back(outline.elementAt(i));
+    Add(op::Stroke{first, record_->StrokePoints.size() - first});
+}
+
+void MetafileRecorder::Polyline(const TPoint* points, int count)
+{
+    const size_t first = record_->Points.size();
+    record_->Points.insert(record_->Points.end(), points, points + std::max(count, 0));
+    Add(op::Polyline{first, record_->Points.size() - first});
+}
+
+} // namespace platform
+
+TMetafile::TMetafile(int width, int height) : impl_(std::make_unique<Impl>())
+{
+    impl_->Width = std::max(width, 0);
+    impl_->Height = std::max(height, 0);
+}
+
+TMetafile::~TMetafile() = default;
+
+int TMetafile::Width() const
+{
+    return impl_->Width;
+}
+
+int TMetafile::Height() const
+{
+    return impl_->Height;
+}
+
+TMetafileCanvas::TMetafileCanvas(TMetafile& metafile)
+    : TCanvas(std::make_unique<platform::MetafileRecorder>(metafile.Width(), metafile.Height())),
+      metafile_(metafile)
+{
+}
+
+TMetafileCanvas::~TMetafileCanvas()
+{
+    metafile_.Data().Record = static_cast<platform::MetafileRecorder&>(Device()).Take();
+}

@@ -1,0 +1,243 @@
+#include "platform/canvas/PainterDevice.h"
+
+#include "platform/canvas/Flatten.h"
+#include "platform/canvas/ImageDevice.h"
+#include "platform/canvas/TextDraw.h"
+
+#include <QPaintDevice>
+#include <QVarLengthArray>
+
+namespace platform {
+
+QColor ToQColor(TColor color)
+{
+    return QColor(GetRValue(color), GetGValue(color), GetBValue(color));
+}
+
+namespace {
+
+// Device point (x, y) names pixel (x, y), which the brush takes in when the point
+// lies inside the figure or on its left or top edge. Qt takes in a pixel when its
+// centre lies inside or on the right or bottom edge; this shift turns one into the
+// other, to Qt's 1/64 pixel.
+constexpr qreal kFillShift = 0.5 - 1.0 / 64;
+
+QPen ToQPen(const TPen& pen)
+{
+    if (pen.Style == psClear)
+        return QPen(Qt::NoPen);
+    const QColor color = ToQColor(pen.Color);
+    if (pen.Width <= 1)
+        return QPen(color, 0, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
+    const Qt::PenCapStyle cap = pen.Geometric && pen.EndCap == pecFlat ? Qt::FlatCap : Qt::RoundCap;
+    return QPen(color, pen.Width, Qt::SolidLine, cap, Qt::RoundJoin);
+}
+
+QPainterPath PolylinePath(const TPoint* points, int count)
+{
+    QPainterPath path;
+    path.moveTo(points[0].X, points[0].Y);
+    for (int i = 1; i < count; ++i)
+        path.lineTo(points[i].X, points[i].Y);
+    return path;
+}
+
+// The area enclosed by the one-pixel outline's pixels.
+QPainterPath InsideOf(const QPainterPath& outline, Qt::FillRule rule, const std::optional<QRectF>& window)
+{
+    QPainterPath area;
+    area.setFillRule(rule);
+    for (const auto& f : PixelFigures(outline, window ? &*window : nullptr)) {
+        area.moveTo(f[0].X, f[0].Y);
+        for (size_t i = 1; i < f.size(); ++i)
+            area.lineTo(f[i].X, f[i].Y);
+        area.closeSubpath();
+    }
+    return area;
+}
+
+} // namespace
+
+PainterDevice::PainterDevice(QPaintDevice& device) : owned_(std::make_unique<QPainter>())
+{
+    if (device.paintEngine())
+        owned_->begin(&device);
+    painter_ = owned_.get();
+    SetPen(pen_);
+}
+
+PainterDevice::PainterDevice(QPainter& painter) : painter_(&painter)
+{
+    SetPen(pen_);
+}
+
+PainterDevice::~PainterDevice()
+{
+    if (owned_ && owned_->isActive())
+        owned_->end();
+}
+
+int PainterDevice::Width() const
+{
+    return IsActive() ? painter_->device()->width() : 0;
+}
+
+int PainterDevice::Height() const
+{
+    return IsActive() ? painter_->device()->height() : 0;
+}
+
+int PainterDevice::DpiX() const
+{
+    return IsActive() ? painter_->device()->logicalDpiX() : 96;
+}
+
+int PainterDevice::DpiY() const
+{
+    return IsActive() ? painter_->device()->logicalDpiY() : 96;
+}
+
+void PainterDevice::SetPen(const TPen& pen)
+{
+    pen_ = pen;
+    qpen_ = ToQPen(pen);
+    if (!IsActive())
+        return;
+    painter_->setPen(qpen_);
+    painter_->setCompositionMode(pen.Mode == pmXor ? QPainter::RasterOp_SourceXorDestination
+                                                   : QPainter::CompositionMode_SourceOver);
+}
+
+void PainterDevice::SetBrush(const TBrush& brush)
+{
+    brush_ = brush;
+}
+
+void PainterDevice::SetClip(const QRegion* clip)
+{
+    clip_ = clip ? std::optional<QRegion>(*clip) : std::nullopt;
+    if (!IsActive())
+        return;
+    if (clip)
+        painter_->setClipRegion(*clip);
+    else
+        painter_->setClipping(false);
+}
+
+void PainterDevice::Line(TPoint from, TPoint to)
+{
+    if (!IsActive() || !PenVisible())
+        return;
+    if (ThinPen()) {
+        const TPoint points[2] = {from, to};
+        ThinPolyline(points, 2);
+    } else {
+        painter_->drawLine(QPoint(from.X, from.Y), QPoint(to.X, to.Y));
+    }
+}
+
+void PainterDevice::Polyline(const TPoint* points, int count)
+{
+    if (!IsActive() || !PenVisible() || count < 2)
+        return;
+    if (ThinPen())
+        ThinPolyline(points, count);
+    else
+        painter_->strokePath(PolylinePath(points, count), qpen_);
+}
+
+void PainterDevice::ThinPolyline(const TPoint* points, int count)
+{
+    QVarLengthArray<QPoint, 64> q;
+    for (int i = 0; i < count; ++i)
+        q.append(QPoint(points[i].X, points[i].Y));
+    painter_->drawPolyline(q.data(), int(q.size()));
+}
+
+void PainterDevice::Shape(const QPainterPath& fill, const QPainterPath& outline)
+{
+    if (!IsActive())
+        return;
+    const bool doFill = brush_.Style != bsClear && !fill.isEmpty();
+    const bool doStroke = PenVisible() && !outline.isEmpty();
+    if (doFill && doStroke && XorMode()) {
+        XorShape(fill, outline);
+        return;
+    }
+    if (doFill) {
+        // Beside a one-pixel outline the brush fills what lies within its pixels.
+        const QPainterPath area = doStroke && ThinPen() ? InsideOf(outline, fill.fillRule(), Window()) : fill;
+        painter_->fillPath(area.translated(kFillShift, kFillShift), ToQColor(brush_.Color));
+    }
+    if (doStroke)
+        Stroke(outline);
+}
+
+std::optional<QRectF> PainterDevice::Window() const
+{
+    if (!IsActive() || !painter_->worldTransform().isIdentity())
+        return std::nullopt;
+    return ShownWindow(Width(), Height(), pen_.Width);
+}
+
+void PainterDevice::Stroke(const QPainterPath& outline)
+{
+    if (!ThinPen()) {
+        painter_->strokePath(outline, qpen_);
+        return;
+    }
+    const std::optional<QRectF> window = Window();
+    for (const auto& f : PixelFigures(outline, window ? &*window : nullptr))
+        if (f.size() >= 2)
+            ThinPolyline(f.data(), int(f.size()));
+}
+
+void PainterDevice::XorShape(const QPainterPath& fill, const QPainterPath& outline)
+{
+    const int margin = std::max(pen_.Width, 1) + 1;
+    QRect box = (fill.boundingRect() | outline.boundingRect()).toAlignedRect();
+    box.adjust(-margin, -margin, margin, margin);
+    box &= QRect(0, 0, Width(), Height());
+    if (clip_)
+        box &= clip_->boundingRect();
+    if (box.isEmpty())
+        return;
+    QImage layer(box.size(), QImage::Format_ARGB32_Premultiplied);
+    layer.fill(Qt::transparent);
+    {
+        ImageDevice scratch(layer);
+        TPen copyPen = pen_;
+        copyPen.Mode = pmCopy;
+        scratch.SetPen(copyPen);
+        scratch.SetBrush(brush_);
+        scratch.Shape(fill.translated(-box.topLeft()), outline.translated(-box.topLeft()));
+    }
+    // Transparent pixels are zero and leave the picture alone under XOR.
+    painter_->drawImage(box.topLeft(), layer);
+}
+
+void PainterDevice::FillRegion(const QRegion& region)
+{
+    if (!IsActive() || brush_.Style == bsClear)
+        return;
+    const QColor color = ToQColor(brush_.Color);
+    for (const QRect& r : region)
+        painter_->fillRect(r, color);
+}
+
+void PainterDevice::Text(const TextItem& item)
+{
+    if (IsActive())
+        DrawTextItem(*painter_, item);
+}
+
+void PainterDevice::Image(const QRect& target, const QImage& image)
+{
+    if (!IsActive() || image.isNull())
+        return;
+    painter_->setCompositionMode(QPainter::CompositionMode_Source);
+    painter_->drawImage(target, image);
+    SetPen(pen_);
+}
+
+} // namespace platform

@@ -1,0 +1,73 @@
+#pragma once
+// A canvas device that paints with a QPainter on any paint device (a printer,
+// a picture, a widget's painter): aliased, in device pixels, one-pixel lines
+// with flat ends. ImageDevice refines it for images.
+#include "platform/canvas/CanvasDevice.h"
+
+#include <QPainter>
+#include <QPen>
+
+#include <memory>
+#include <optional>
+
+namespace platform {
+
+class PainterDevice : public CanvasDevice {
+public:
+    // Begins a painter of its own on device; a device that cannot be painted
+    // (a null image) gives a device that draws nothing.
+    explicit PainterDevice(QPaintDevice& device);
+    // Paints through painter, which must stay active while the device lives.
+    explicit PainterDevice(QPainter& painter);
+    ~PainterDevice() override;
+
+    int Width() const override;
+    int Height() const override;
+    int DpiX() const override;
+    int DpiY() const override;
+
+    void SetPen(const TPen& pen) override;
+    void SetBrush(const TBrush& brush) override;
+    void SetClip(const QRegion* clip) override;
+
+    void Line(TPoint from, TPoint to) override;
+    void Polyline(const TPoint* points, int count) override;
+    void Shape(const QPainterPath& fill, const QPainterPath& outline) override;
+    void FillRegion(const QRegion& region) override;
+    void Text(const TextItem& item) override;
+    void Image(const QRect& target, const QImage& image) override;
+
+    bool IsActive() const { return painter_ && painter_->isActive(); }
+    QPainter& Painter() { return *painter_; }
+
+protected:
+    // One figure of one-pixel segments, each without its end point.
+    virtual void ThinPolyline(const TPoint* points, int count);
+
+    const TPen& Pen() const { return pen_; }
+    const TBrush& Brush() const { return brush_; }
+    bool PenVisible() const { return pen_.Style != psClear; }
+    bool ThinPen() const { return pen_.Width <= 1; }
+    bool XorMode() const { return pen_.Mode == pmXor; }
+    const std::optional<QRegion>& Clip() const { return clip_; }
+
+private:
+    // The device grown by the pen, in the painter's coordinates: what can show.
+    // None while the painter maps its coordinates (a metafile's replay).
+    std::optional<QRectF> Window() const;
+    void Stroke(const QPainterPath& outline);
+    // Fill and outline in XOR mode: painted together in copy mode on a layer,
+    // which is then XORed on, so that no pixel is XORed twice.
+    void XorShape(const QPainterPath& fill, const QPainterPath& outline);
+
+    std::unique_ptr<QPainter> owned_;
+    QPainter* painter_ = nullptr;
+    TPen pen_;
+    TBrush brush_;
+    QPen qpen_;
+    std::optional<QRegion> clip_;
+};
+
+QColor ToQColor(TColor color);
+
+} // namespace platform

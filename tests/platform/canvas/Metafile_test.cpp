@@ -1,0 +1,155 @@
+#include "platform/canvas/Canvas.h"
+#include "platform/Cp932.h"
+#include "tests/support/ImageCompare.h"
+#include "tests/support/TestSurface.h"
+
+#include <gtest/gtest.h>
+
+using testsupport::InkBounds;
+using testsupport::SameImage;
+using testsupport::TestSurface;
+
+namespace {
+
+constexpr int W = 90, H = 70;
+
+// A bit of everything the renderer does, kept 10 pixels off the right and bottom.
+void Scene(TCanvas& c)
+{
+    c.Pen.Color = clWhite;
+    c.Brush = TBrush{RGB(0, 128, 255), bsSolid};
+    c.Rectangle(2, 2, 30, 20);
+    c.Ellipse(34, 2, 60, 24);
+    c.Pie(2, 24, 30, 50, 30, 37, 16, 24);
+    c.Brush.Style = bsClear;
+    c.Pen.Width = 3;
+    c.MoveTo(62, 4);
+    c.LineTo(78, 40);
+    c.Pen = ExtCreatePen(PS_GEOMETRIC | PS_ENDCAP_FLAT, 2, RGB(255, 0, 0));
+    c.BeginPath();
+    c.MoveTo(34, 30);
+    c.LineTo(60, 30);
+    c.EndPath();
+    c.StrokePath();
+    c.BeginPath();
+    c.MoveTo(34, 26);
+    c.LineTo(44, 22);
+    c.LineTo(54, 27);
+    c.EndPath();
+    c.StrokePath();
+    c.Pen = TPen{};
+    const TPoint zig[] = {{36, 58}, {44, 52}, {52, 58}, {60, 52}};
+    c.Polyline(zig, 4);
+    c.Pen.Color = RGB(0, 255, 0);
+    const TRegion clip = CreateRectRgn(34, 34, 56, 56);
+    c.SelectClipRgn(&clip);
+    c.Ellipse(30, 30, 70, 70);
+    c.SelectClipRgn(nullptr);
+    c.Pen.Mode = pmXor;
+    c.MoveTo(0, 45);
+    c.LineTo(75, 45);
+    c.Pen.Mode = pmCopy;
+    c.Brush = TBrush{RGB(200, 200, 0), bsSolid};
+    c.PaintRgn(CreateRectRgn(62, 50, 78, 58));
+    TLogFont lf;
+    lf.lfHeight = 14;
+    lf.lfWidth = 7;
+    c.Font.Handle = CreateFontIndirect(lf);
+    c.Font.Color = RGB(255, 255, 0);
+    c.SetTextAlign(TA_BOTTOM | TA_LEFT);
+    c.TextOut(4, 60, platform::Utf8ToCp932("図A"));
+}
+
+QImage Direct()
+{
+    TestSurface s(W, H);
+    Scene(*s.Canvas);
+    return s.Image.copy();
+}
+
+void Record(TMetafile& mf)
+{
+    TMetafileCanvas c(mf);
+    Scene(c);
+}
+
+} // namespace
+
+TEST(Metafile, ReplayAtTheOriginEqualsDirectDrawing)
+{
+    TMetafile mf(W, H);
+    Record(mf);
+    TestSurface s(W, H);
+    s.Canvas->Draw(0, 0, mf);
+    EXPECT_TRUE(SameImage(Direct(), s.Image, "metafile-replay"));
+}
+
+TEST(Metafile, ReplayAtAnOffsetIsTheSamePictureMoved)
+{
+    TMetafile mf(W, H);
+    Record(mf);
+    TestSurface s(W, H);
+    s.Canvas->Draw(7, 5, mf);
+    EXPECT_TRUE(SameImage(Direct().copy(0, 0, W - 7, H - 5), s.Image.copy(7, 5, W - 7, H - 5), "metafile-offset"));
+}
+
+TEST(Metafile, ReplayStaysInTheTargetsClipAndRestoresItsState)
+{
+    TMetafile mf(W, H);
+    Record(mf);
+    TestSurface s(W, H);
+    const TRegion clip = CreateRectRgn(0, 0, 40, H);
+    s.Canvas->SelectClipRgn(&clip);
+    s.Canvas->Pen.Color = RGB(255, 0, 255);
+    s.Canvas->Draw(0, 0, mf);
+    EXPECT_LE(InkBounds(s.Image, 0).right(), 39);
+    s.Canvas->SelectClipRgn(nullptr);
+    s.Canvas->MoveTo(80, 65);
+    s.Canvas->LineTo(89, 65);
+    EXPECT_EQ(s.At(85, 65), 0xFF00FFu);
+}
+
+TEST(Metafile, StretchDrawScalesIntoTheRectangle)
+{
+    TMetafile mf(20, 20);
+    {
+        TMetafileCanvas c(mf);
+        c.Pen.Style = psClear;
+        c.Brush = TBrush{clWhite, bsSolid};
+        c.Rectangle(2, 2, 10, 10);
+    }
+    TestSurface s(50, 50);
+    s.Canvas->StretchDraw(TRect{0, 0, 40, 40}, mf);
+    EXPECT_EQ(InkBounds(s.Image, 0), QRect(4, 4, 16, 16));
+}
+
+TEST(Metafile, RecordingIsCompleteWhenItsCanvasGoes)
+{
+    TMetafile mf(10, 10);
+    TestSurface s(10, 10);
+    {
+        TMetafileCanvas c(mf);
+        EXPECT_EQ(c.Width(), 10);
+        EXPECT_EQ(c.DpiX(), 96);
+        c.Pen.Color = clWhite;
+        c.Brush = TBrush{clWhite, bsSolid};
+        c.Rectangle(0, 0, 10, 10);
+        s.Canvas->Draw(0, 0, mf);
+        EXPECT_TRUE(InkBounds(s.Image, 0).isNull());
+    }
+    s.Canvas->Draw(0, 0, mf);
+    EXPECT_EQ(InkBounds(s.Image, 0), QRect(0, 0, 10, 10));
+}
+
+TEST(Metafile, AMetafileDrawnIntoAnotherIsRecordedToo)
+{
+    TMetafile inner(W, H), outer(W, H);
+    Record(inner);
+    {
+        TMetafileCanvas c(outer);
+        c.Draw(0, 0, inner);
+    }
+    TestSurface s(W, H);
+    s.Canvas->Draw(0, 0, outer);
+    EXPECT_TRUE(SameImage(Direct(), s.Image, "metafile-nested"));
+}

@@ -1,0 +1,91 @@
+#include "platform/canvas/Printer.h"
+#include "tests/support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <QPageLayout>
+#include <QPageSize>
+
+namespace {
+
+void ToPdf(TPrinter& p, const std::string& file)
+{
+    QPrinter& q = p.Printer();
+    q.setOutputFormat(QPrinter::PdfFormat);
+    q.setOutputFileName(QString::fromStdString(file));
+    q.setPageSize(QPageSize(QPageSize::A4));
+    q.setPageOrientation(QPageLayout::Portrait);
+    q.setResolution(300);
+}
+
+} // namespace
+
+TEST(Printer, DeviceCapsDescribeThePrintableArea)
+{
+    testsupport::TempDir dir;
+    TPrinter p;
+    ToPdf(p, dir.File("a.pdf"));
+    EXPECT_EQ(p.GetDeviceCaps(LOGPIXELSX), 300);
+    EXPECT_EQ(p.GetDeviceCaps(LOGPIXELSY), 300);
+    EXPECT_EQ(p.GetDeviceCaps(HORZRES), p.PageWidth());
+    EXPECT_EQ(p.GetDeviceCaps(VERTRES), p.PageHeight());
+    EXPECT_NEAR(p.GetDeviceCaps(HORZSIZE), p.PageWidth() * 25.4 / 300, 1.0);
+    EXPECT_NEAR(p.GetDeviceCaps(VERTSIZE), p.PageHeight() * 25.4 / 300, 1.0);
+    EXPECT_LE(p.GetDeviceCaps(HORZSIZE), 210);
+    EXPECT_GT(p.GetDeviceCaps(VERTSIZE), p.GetDeviceCaps(HORZSIZE));
+    EXPECT_EQ(p.GetDeviceCaps(12345), 0);
+}
+
+TEST(Printer, PrintsAMetafileAtOneToOne)
+{
+    testsupport::TempDir dir;
+    const std::string file = dir.File("page.pdf");
+    TPrinter p;
+    ToPdf(p, file);
+    TMetafile mf(p.PageWidth(), p.PageHeight());
+    {
+        TMetafileCanvas c(mf);
+        c.Pen.Width = 5;
+        c.Brush.Style = bsClear;
+        c.Rectangle(100, 100, p.PageWidth() - 100, p.PageHeight() - 100);
+        TLogFont lf;
+        lf.lfHeight = 120;
+        c.Font.Handle = CreateFontIndirect(lf);
+        c.TextOut(200, 200, "Folioset");
+    }
+    p.Title = "layout.zov";
+    p.BeginDoc();
+    EXPECT_TRUE(p.Printing());
+    EXPECT_EQ(p.Canvas().DpiX(), 300);
+    EXPECT_EQ(p.Canvas().Width(), p.PageWidth());
+    EXPECT_THROW(p.BeginDoc(), EPrinter);
+    p.Canvas().Draw(0, 0, mf);
+    p.EndDoc();
+    EXPECT_FALSE(p.Printing());
+    const std::string pdf = testsupport::ReadAll(file);
+    EXPECT_EQ(pdf.substr(0, 5), "%PDF-");
+    EXPECT_GT(pdf.size(), 1000u);
+}
+
+TEST(Printer, CallsOutsideADocumentAreRefused)
+{
+    TPrinter p;
+    EXPECT_THROW(p.Canvas(), EPrinter);
+    EXPECT_THROW(p.EndDoc(), EPrinter);
+    EXPECT_THROW(p.Abort(), EPrinter);
+}
+
+TEST(Printer, AbortEndsTheDocument)
+{
+    testsupport::TempDir dir;
+    TPrinter p;
+    ToPdf(p, dir.File("aborted.pdf"));
+    p.BeginDoc();
+    p.Canvas().Rectangle(0, 0, 100, 100);
+    p.Abort();
+    EXPECT_FALSE(p.Printing());
+    EXPECT_TRUE(p.Aborted());
+    p.BeginDoc();
+    EXPECT_FALSE(p.Aborted());
+    p.EndDoc();
+}

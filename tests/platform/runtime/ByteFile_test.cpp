@@ -1,0 +1,188 @@
+#include "platform/runtime/ByteFile.h"
+#include "platform/runtime/InOutError.h"
+#include "platform/runtime/SafeFile.h"
+#include "tests/support/FileFaults.h"
+#include "tests/support/TempDir.h"
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <functional>
+#include <gtest/gtest.h>
+
+using namespace platform;
+using testsupport::ScopedMode;
+using testsupport::TempDir;
+
+namespace {
+
+// The error that f raises; fails the test when it raises none.
+EInOutError ErrorOf(const std::function<void()>& f)
+{
+    try {
+        f();
+    } catch (const EInOutError& e) {
+        return e;
+    }
+    ADD_FAILURE() << "no input/output error";
+    return EInOutError(0);
+}
+
+size_t EntriesIn(const std::filesystem::path& folder)
+{
+    return static_cast<size_t>(std::distance(std::filesystem::directory_iterator(folder), {}));
+}
+
+} // namespace
+
+TEST(ByteFile, ReadsLittleEndianValuesAndFailsAtTheEnd)
+{
+    TempDir dir;
+    auto path = dir.Write("a.bin", std::string("\x01\x02\x03\x04\x05", 5));
+    TByteFile f;
+    f.Reset(path);
+    EXPECT_EQ(ReadU16(f), 0x0201);
+    EXPECT_EQ(f.Remaining(), 3u);
+    try {
+        ReadU32(f);
+        FAIL() << "no error past the end";
+    } catch (const EInOutError& e) {
+        EXPECT_EQ(e.ErrorCode(), kErrEndOfFile);
+        EXPECT_STREQ(e.what(), "ファイルの末尾以降を読み込みました");
+    }
+    EXPECT_TRUE(f.Eof());
+}
+
+TEST(ByteFile, MissingFileRaisesTheRunTimesError)
+{
+    TempDir dir;
+    TByteFile f;
+    try {
+        f.Reset(dir.File("none.bin"));
+        FAIL();
+    } catch (const EInOutError& e) {
+        EXPECT_EQ(e.ErrorCode(), kErrFileNotFound);
+    }
+    EXPECT_FALSE(f.IsOpen());
+}
+
+TEST(InOutError, MessagesOfTheRunTime)
+{
+    EXPECT_EQ(EInOutError::MessageFor(100), "ファイルの末尾以降を読み込みました");
+    EXPECT_EQ(EInOutError::MessageFor(21), "I/O エラー (21)");
+}
+
+TEST(InOutError, SystemErrorsKeepTheTablesTextsAndNameTheRestWithTheFile)
+{
+    struct TCase {
+        int Errno;
+        int Code;
+        std::string Cause;
+        std::string Text; // what() in full
+    };
+    const std::string file = "/media/ro/plan.zov";
+    const std::string rofs = std::strerror(EROFS);
+    const std::string isDir = std::strerror(EISDIR);
+    const TCase cases[] = {
+        {ENOENT, kErrFileNotFound, "ファイルが見つかりません", "ファイルが見つかりません"},
+        {EACCES, kErrAccessDenied, "ファイル アクセスが拒否されました", "ファイル アクセスが拒否されました"},
+        {EPERM, kErrAccessDenied, "ファイル アクセスが拒否されました", "ファイル アクセスが拒否されました"},
+        {ENOSPC, kErrDiskFull, "ディスクがいっぱいです", "ディスクがいっぱいです"},
+        {EROFS, EROFS, rofs, "ファイル '/media/ro/plan.zov': " + rofs},
+        {EISDIR, EISDIR, isDir, "ファイル '/media/ro/plan.zov': " + isDir},
+    };
+    for (const TCase& c : cases) {
+        const EInOutError e = ErrorOf([&] { RaiseLastOSError(c.Errno, file); });
+        EXPECT_EQ(e.ErrorCode(), c.Code) << c.Errno;
+        EXPECT_EQ(e.what(), c.Text) << c.Errno;
+        EXPECT_EQ(e.Cause(), c.Cause) << c.Errno;
+    }
+}
+
+TEST(ByteFile, AFolderRaisesItsErrorWithoutTakingItsSize)
+{
+    TempDir dir;
+    TByteFile f;
+    const EInOutError e = ErrorOf([&] { f.Reset(dir.Path().string()); });
+    EXPECT_EQ(e.ErrorCode(), EISDIR);
+    EXPECT_NE(std::string(e.what()).find(dir.Path().string()), std::string::npos) << e.what();
+    EXPECT_FALSE(f.IsOpen());
+}
+
+TEST(SafeFile, ReplacesTheTargetOnlyOnCommit)
+{
+    TempDir dir;
+    auto path = dir.Write("t.bin", "old");
+    {
+        TSafeFileWriter w(path);
+        w.WriteU32(0x41424344);
+        // No commit: an error on the way leaves the old file as it was.
+    }
+    EXPECT_EQ(testsupport::ReadAll(path), "old");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()), {}), 1);
+    {
+        TSafeFileWriter w(path);
+        w.WriteU32(0x41424344);
+        w.Commit();
+    }
+    EXPECT_EQ(testsupport::ReadAll(path), "DCBA");
+}
+
+TEST(SafeFile, UnwritableFolderRaises)
+{
+    EXPECT_THROW(TSafeFileWriter("/nonexistent-folder/x.zov"), EInOutError);
+}
+
+// Without a write bit on the file or its folder the writer is refused as the run
+// time refuses to open a read-only file, also for root, whom the bits do not bind.
+TEST(SafeFile, AReadOnlyFileOrFolderIsRefusedAndKeptAsItWas)
+{
+    struct TCase {
+        const char* Name;
+        const char* Target; // in the test's folder "f"
+        const char* ReadOnly;
+        mode_t Mode;
+    };
+    const TCase cases[] = {
+        {"read-only file", "f/old.zov", "f/old.zov", 0444},
+        {"file without any right", "f/old.zov", "f/old.zov", 0},
+        {"new file in a read-only folder", "f/new.zov", "f", 0555},
+        {"old file in a read-only folder", "f/old.zov", "f", 0555},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TempDir dir;
+        std::filesystem::create_directory(dir.Path() / "f");
+        const std::string old = dir.Write("f/old.zov", std::string("ZovData.\0\xFF", 10));
+        const ScopedMode readOnly(dir.File(c.ReadOnly), c.Mode);
+        const EInOutError e = ErrorOf([&] {
+            TSafeFileWriter w(dir.File(c.Target));
+            w.WriteU32(1);
+            w.Commit();
+        });
+        EXPECT_EQ(e.ErrorCode(), kErrAccessDenied);
+        EXPECT_STREQ(e.what(), "ファイル アクセスが拒否されました");
+        EXPECT_EQ(testsupport::ReadAll(old), std::string("ZovData.\0\xFF", 10));
+        EXPECT_EQ(EntriesIn(dir.Path() / "f"), 1u);
+    }
+}
+
+TEST(SafeFile, AFileSystemThatFailsMidwayNamesTheFileAndTheCauseAndKeepsTheOldFile)
+{
+    TempDir dir;
+    const std::string path = dir.Write("t.zov", "old");
+    EInOutError e(0);
+    {
+        // Far less than the buffer that the writer flushes at once.
+        const testsupport::ScopedFileSizeLimit full(100);
+        e = ErrorOf([&] {
+            TSafeFileWriter w(path);
+            w.BlockWrite(std::string(200000, 'x').data(), 200000);
+            w.Commit();
+        });
+    }
+    EXPECT_EQ(e.ErrorCode(), EFBIG);
+    EXPECT_EQ(e.what(), "ファイル '" + path + "': " + std::strerror(EFBIG));
+    EXPECT_EQ(testsupport::ReadAll(path), "old");
+    EXPECT_EQ(EntriesIn(dir.Path()), 1u);
+}
