@@ -14,17 +14,59 @@ void ExchangeDouble(double& A, double& B)
     std::swap(A, B);
 }
 
-int32_t RoundHalfAway(long double X)
+namespace {
+
+constexpr int32_t kIntMax = std::numeric_limits<int32_t>::max();
+constexpr int32_t kIntMin = std::numeric_limits<int32_t>::min();
+
+// The rounding of X + 0.5 (or - 0.5) in extended precision, cut to whole; it decides
+// the cases that doubles cannot: values within a hair of a half, huge values, NaN.
+int32_t RoundExtended(long double X)
 {
     if (std::isnan(X))
         return 0;
     const long double t = std::trunc(X >= 0 ? X + 0.5L : X - 0.5L);
     // A far-off point must land beyond the bitmap's edge, not wrap to its other side.
-    if (t >= static_cast<long double>(std::numeric_limits<int32_t>::max()))
-        return std::numeric_limits<int32_t>::max();
-    if (t <= static_cast<long double>(std::numeric_limits<int32_t>::min()))
-        return std::numeric_limits<int32_t>::min();
+    if (t >= static_cast<long double>(kIntMax))
+        return kIntMax;
+    if (t <= static_cast<long double>(kIntMin))
+        return kIntMin;
     return static_cast<int32_t>(t);
+}
+
+} // namespace
+
+int32_t RoundHalfAway(double X)
+{
+    // Beyond 2^32 (and for NaN) the slow path saturates; below it the whole part and the
+    // fraction are exact in doubles, so the result is the extended one.
+    constexpr double kFast = 4294967296.0;
+    if (!(std::fabs(X) < kFast))
+        return RoundExtended(X);
+    int64_t n = static_cast<int64_t>(X);
+    const double fraction = X - static_cast<double>(n);
+    if (fraction >= 0.5)
+        ++n;
+    else if (fraction <= -0.5)
+        --n;
+    return static_cast<int32_t>(std::clamp<int64_t>(n, kIntMin, kIntMax));
+}
+
+int32_t RoundScaledHalfAway(double X, double K, double B)
+{
+    // Below 2^30 the double X * K + B is within 2^-22 of the exact value and the
+    // extended one within 2^-33: farther than 2^-20 from a half, all three round alike.
+    constexpr double kFast = 1073741824.0;
+    constexpr double kMargin = 1.0 / 1048576;
+    const double scaled = X * K;
+    const double d = scaled + B;
+    if (std::fabs(scaled) < kFast && std::fabs(d) < kFast) {
+        const auto n = static_cast<int32_t>(d);
+        const double fraction = d - n;
+        if (std::fabs(std::fabs(fraction) - 0.5) > kMargin)
+            return n + (fraction > 0.5) - (fraction < -0.5);
+    }
+    return RoundExtended(static_cast<long double>(X) * K + B);
 }
 
 bool InRangeEps(double V, double A, double B)

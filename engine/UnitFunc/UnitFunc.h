@@ -11,9 +11,12 @@
 
 void ExchangeDouble(double& A, double& B);
 
-// X rounded to the nearest integer, halves away from zero, formed in extended
-// precision; saturates at the 32-bit limits, and NaN gives 0.
-int32_t RoundHalfAway(long double X);
+// X rounded to the nearest integer, halves away from zero; saturates at the 32-bit
+// limits, and NaN gives 0.
+int32_t RoundHalfAway(double X);
+// X * K + B formed in extended precision (product, then sum), then rounded as
+// RoundHalfAway; mostly computed in doubles, with the same result.
+int32_t RoundScaledHalfAway(double X, double K, double B);
 
 // V lies between A and B, in either order, with a margin of 1e-9.
 bool InRangeEps(double V, double A, double B);

@@ -12,8 +12,7 @@ constexpr double kMinRemainder = 0.001; // a shorter rest of a walk is not drawn
 
 TPoint ToPixel(const TPxEllipse& e, TDPoint v)
 {
-    return {RoundHalfAway(static_cast<long double>(e.C.X) + v.X),
-            RoundHalfAway(static_cast<long double>(e.C.Y) + v.Y)};
+    return {RoundScaledHalfAway(v.X, 1, e.C.X), RoundScaledHalfAway(v.Y, 1, e.C.Y)};
 }
 
 // The map of the unit circle's arc onto the ellipse: turned by T0, stretched onto

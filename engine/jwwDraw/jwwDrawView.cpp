@@ -95,8 +95,7 @@ void SetDPoint(TDPoint& P, double X, double Y)
 
 TPoint PaperToPx(const TDPoint& P)
 {
-    return {RoundHalfAway(static_cast<long double>(P.X) * Zoom + OrgPx.X),
-            RoundHalfAway(-static_cast<long double>(P.Y) * Zoom + OrgPx.Y)};
+    return {RoundScaledHalfAway(P.X, Zoom, OrgPx.X), RoundScaledHalfAway(-P.Y, Zoom, OrgPx.Y)};
 }
 
 void SetPaperSize(uint32_t Code)

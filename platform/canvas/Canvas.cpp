@@ -436,7 +436,7 @@ void TCanvas::StrokePath()
     if (!state_->Path.Ready())
         return;
     SyncPen();
-    device_->Shape(QPainterPath(), state_->Path.Outline());
+    device_->StrokePath(state_->Path);
     state_->Path.Clear();
 }
 

@@ -4,6 +4,7 @@
 // finished figures in device pixels; the device paints them with a QPainter or,
 // for a metafile, records them.
 #include "platform/canvas/Canvas.h"
+#include "platform/canvas/CanvasPath.h"
 
 #include <QImage>
 #include <QPainterPath>
@@ -46,6 +47,8 @@ public:
     // The brush fills fill (by its fill rule), then the pen strokes outline; in XOR
     // mode every touched pixel is XORed once.
     virtual void Shape(const QPainterPath& fill, const QPainterPath& outline) = 0;
+    // The pen strokes path's figures, as Shape strokes its outline.
+    virtual void StrokePath(const CanvasPath& path) { Shape(QPainterPath(), path.Outline()); }
     virtual void FillRegion(const QRegion& region) = 0;
     virtual void Text(const TextItem& item) = 0;
     // Copies image into target (scaled when the sizes differ), whatever the pen mode.

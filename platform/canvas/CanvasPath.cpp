@@ -2,6 +2,8 @@
 
 #include "platform/canvas/Flatten.h"
 
+#include <algorithm>
+
 namespace platform {
 namespace {
 
@@ -128,6 +130,14 @@ QPainterPath CanvasPath::Build(bool closeAll) const
 QPainterPath CanvasPath::Outline() const
 {
     return Build(false);
+}
+
+bool CanvasPath::OpenStraight() const
+{
+    if (!types_.empty() && types_.front() != PT_MOVETO)
+        return false;
+    return std::all_of(types_.begin(), types_.end(),
+                       [](unsigned char t) { return t == PT_MOVETO || t == PT_LINETO; });
 }
 
 QPainterPath CanvasPath::Area() const

@@ -39,6 +39,8 @@ public:
 
     // The figures as drawn by the pen: open figures stay open.
     QPainterPath Outline() const;
+    // Every figure starts with a move and is open and straight: polylines as they stand.
+    bool OpenStraight() const;
     // The figures as filled: all closed, even-odd.
     QPainterPath Area() const;
     // The flattened figures, one polygon each.

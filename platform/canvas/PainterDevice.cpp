@@ -173,6 +173,30 @@ void PainterDevice::Shape(const QPainterPath& fill, const QPainterPath& outline)
         Stroke(outline);
 }
 
+void PainterDevice::StrokePath(const CanvasPath& path)
+{
+    if (!IsActive() || !PenVisible() || !ThinPen() || !path.OpenStraight()) {
+        CanvasDevice::StrokePath(path);
+        return;
+    }
+    // The figures that Stroke finds in the path's outline, without building it: cut at
+    // every move, repeated points dropped, one-point figures left out.
+    const std::vector<TPoint>& points = path.Points();
+    const std::vector<unsigned char>& types = path.Types();
+    const auto flush = [this] {
+        if (figure_.size() >= 2)
+            ThinPolyline(figure_.data(), int(figure_.size()));
+        figure_.clear();
+    };
+    for (size_t i = 0; i < points.size(); ++i) {
+        if (types[i] == PT_MOVETO)
+            flush();
+        if (figure_.empty() || !(figure_.back() == points[i]))
+            figure_.push_back(points[i]);
+    }
+    flush();
+}
+
 std::optional<QRectF> PainterDevice::Window() const
 {
     if (!IsActive() || !painter_->worldTransform().isIdentity())

@@ -9,6 +9,7 @@
 
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace platform {
 
@@ -33,6 +34,7 @@ public:
     void Line(TPoint from, TPoint to) override;
     void Polyline(const TPoint* points, int count) override;
     void Shape(const QPainterPath& fill, const QPainterPath& outline) override;
+    void StrokePath(const CanvasPath& path) override;
     void FillRegion(const QRegion& region) override;
     void Text(const TextItem& item) override;
     void Image(const QRect& target, const QImage& image) override;
@@ -66,6 +68,7 @@ private:
     TBrush brush_;
     QPen qpen_;
     std::optional<QRegion> clip_;
+    std::vector<TPoint> figure_; // StrokePath's current figure, kept for its storage
 };
 
 QColor ToQColor(TColor color);

@@ -9,6 +9,8 @@
 #include <cmath>
 #include <limits>
 #include <numbers>
+#include <random>
+#include <vector>
 
 namespace {
 
@@ -26,35 +28,127 @@ TEST(UnitFunc, ExchangeDoubleSwaps)
 
 TEST(UnitFunc, RoundHalfAwayRoundsHalvesAwayFromZeroAndSaturates)
 {
+    constexpr double kInf = std::numeric_limits<double>::infinity();
     const struct {
-        long double x;
+        double x;
         int32_t expected;
     } cases[] = {
-        {2.5L, 3},
-        {-2.5L, -3},
-        {0.49L, 0},
-        {0.5L, 1},
-        {-0.5L, -1},
-        {-0.49L, 0},
-        {0.0L, 0},
-        {1.4999L, 1},
-        {-1.5L, -2},
-        // Formed in extended precision: in doubles 0.49999999999999994 + 0.5 is 1.
-        {0.49999999999999994L, 0},
-        {2147483646.5L, kMax},
-        {2147483647.4L, kMax},
-        {2147483647.5L, kMax},
-        {1e12L, kMax},
-        {-2147483647.5L, kMin},
-        {-2147483648.4L, kMin},
-        {-2147483648.5L, kMin},
-        {-1e12L, kMin},
-        {std::numeric_limits<long double>::infinity(), kMax},
-        {-std::numeric_limits<long double>::infinity(), kMin},
-        {std::numeric_limits<long double>::quiet_NaN(), 0},
+        {2.5, 3},
+        {-2.5, -3},
+        {0.49, 0},
+        {0.5, 1},
+        {-0.5, -1},
+        {-0.49, 0},
+        {0.0, 0},
+        {-0.0, 0},
+        {1.4999, 1},
+        {-1.5, -2},
+        // In doubles 0.49999999999999994 + 0.5 is 1; the rounding must not add a half.
+        {0.49999999999999994, 0},
+        {-0.49999999999999994, 0},
+        {4503599627370495.5, kMax},
+        {std::numeric_limits<double>::denorm_min(), 0},
+        {2147483646.4, 2147483646},
+        {-2147483647.4, -2147483647},
+        {2147483646.5, kMax},
+        {2147483647.4, kMax},
+        {2147483647.5, kMax},
+        {4294967295.5, kMax},
+        {4294967296.0, kMax},
+        {1e12, kMax},
+        {-2147483647.5, kMin},
+        {-2147483648.4, kMin},
+        {-2147483648.5, kMin},
+        {-4294967296.0, kMin},
+        {-1e12, kMin},
+        {kInf, kMax},
+        {-kInf, kMin},
+        {std::numeric_limits<double>::quiet_NaN(), 0},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(RoundHalfAway(c.x), c.expected) << static_cast<double>(c.x);
+        EXPECT_EQ(RoundHalfAway(c.x), c.expected) << c.x;
+}
+
+// The rounding as the drawing code formed it, in extended precision.
+int32_t ExtendedRound(long double X)
+{
+    if (std::isnan(X))
+        return 0;
+    const long double t = std::trunc(X >= 0 ? X + 0.5L : X - 0.5L);
+    if (t >= kMax)
+        return kMax;
+    if (t <= kMin)
+        return kMin;
+    return static_cast<int32_t>(t);
+}
+
+// Values at, next to and between halves across the whole range, with both signs.
+std::vector<double> RoundingProbes()
+{
+    std::vector<double> probes;
+    std::mt19937_64 bits(17);
+    for (int i = 0; i < 200000; ++i) {
+        const int exponent = static_cast<int>(bits() % 70) - 20;
+        const double whole = std::trunc(std::ldexp(static_cast<double>(bits() % 4096), exponent));
+        const double half = (bits() % 2 ? whole : -whole) + (bits() % 2 ? 0.5 : -0.5);
+        probes.insert(probes.end(), {half, std::nextafter(half, 0.0), std::nextafter(half, 1e300),
+                                     std::nextafter(half, -1e300), whole,
+                                     std::ldexp(static_cast<double>(bits()), exponent - 64)});
+    }
+    return probes;
+}
+
+TEST(UnitFunc, RoundHalfAwayInDoublesMatchesTheExtendedRounding)
+{
+    for (const double x : RoundingProbes())
+        ASSERT_EQ(RoundHalfAway(x), ExtendedRound(x)) << std::hexfloat << x;
+}
+
+TEST(UnitFunc, RoundScaledHalfAwayMatchesTheExtendedProductAndSum)
+{
+    constexpr double kInf = std::numeric_limits<double>::infinity();
+    const struct {
+        double x, k, b;
+        int32_t expected;
+    } cases[] = {
+        // In doubles these land on the half and round away; the extended sum lies short of it.
+        {0x1.cb783650ac87cp+7, 0x1.90ap+8, -1372, 90665},
+        {-0x1.6220b2f5654e5p+5, 0x1.99088p+9, 1776, -34436},
+        {0x1.265bbe4a094cep-6, 0x1.277ap+15, -812, -132},
+        {2.5, 1, 0, 3},
+        {-2.5, 1, 0, -3},
+        {0.49999999999999994, 1, 0, 0},
+        {1.25, 2, 100, 103},
+        {-1.25, 2, 100, 98},
+        {0.25, 2, -100, -100},
+        {3e9, 1, -3e9 + 0.5, 1},
+        {2e9, 2, 0, kMax},
+        {-2e9, 2, 0, kMin},
+        {kInf, 1, 0, kMax},
+        {1, kInf, -5, kMax},
+        {std::numeric_limits<double>::quiet_NaN(), 1, 0, 0},
+        {kInf, 0, 0, 0},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(RoundScaledHalfAway(c.x, c.k, c.b), c.expected) << c.x << " * " << c.k << " + " << c.b;
+        EXPECT_EQ(RoundScaledHalfAway(c.x, c.k, c.b),
+                  ExtendedRound(static_cast<long double>(c.x) * c.k + c.b));
+    }
+}
+
+TEST(UnitFunc, RoundScaledHalfAwayMatchesTheExtendedRoundingNearEveryHalf)
+{
+    // Zooms and offsets as the views use them; X chosen to land on or next to a half.
+    std::mt19937_64 bits(31);
+    for (int i = 0; i < 300000; ++i) {
+        const double k = std::ldexp(static_cast<double>(bits() % 1000000 + 1), -static_cast<int>(bits() % 24));
+        const double b = static_cast<double>(bits() % 8000) - 4000;
+        const double half = static_cast<double>(static_cast<int64_t>(bits() % 400000) - 200000) + 0.5;
+        double x = (half - b) / k;
+        for (int step = 0; step < 3; ++step, x = std::nextafter(x, bits() % 2 ? 1e300 : -1e300))
+            ASSERT_EQ(RoundScaledHalfAway(x, k, b), ExtendedRound(static_cast<long double>(x) * k + b))
+                << std::hexfloat << x << " * " << k << " + " << b;
+    }
 }
 
 TEST(UnitFunc, InRangeEpsAllowsEitherOrderAndAMargin)

@@ -1,0 +1,111 @@
+#include "platform/canvas/CanvasPath.h"
+#include "platform/canvas/ImageDevice.h"
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QRegion>
+
+#include <vector>
+
+using platform::CanvasPath;
+using platform::ImageDevice;
+
+namespace {
+
+using TFigure = std::vector<TPoint>;
+
+struct TPathCase {
+    const char* Name;
+    std::vector<TFigure> Figures;
+    bool Close = false; // the last figure closed
+    bool Curve = false; // a curve after the last figure
+};
+
+CanvasPath MakePath(const TPathCase& c)
+{
+    CanvasPath path;
+    path.Begin();
+    for (const TFigure& f : c.Figures) {
+        path.StartFigure(f.front());
+        for (size_t i = 1; i < f.size(); ++i)
+            path.AddLine(f[i]);
+        if (c.Close && &f == &c.Figures.back())
+            path.CloseFigure();
+        else
+            path.EndFigure();
+    }
+    if (c.Curve) {
+        path.StartFigure({5, 5});
+        path.AddBezier({30, 0}, {40, 40}, {10, 35});
+    }
+    path.End();
+    return path;
+}
+
+struct TPenCase {
+    const char* Name;
+    TPen Pen;
+    bool Clipped = false;
+};
+
+// The picture of path stroked on a grey image, by StrokePath or through its outline.
+QImage Stroked(const CanvasPath& path, const TPenCase& pen, bool throughOutline)
+{
+    QImage image(48, 40, QImage::Format_RGB32);
+    image.fill(qRgb(90, 120, 150));
+    ImageDevice device(image);
+    device.SetPen(pen.Pen);
+    const QRegion clip = QRegion(3, 2, 20, 30) + QRegion(26, 10, 15, 12);
+    if (pen.Clipped)
+        device.SetClip(&clip);
+    if (throughOutline)
+        device.Shape(QPainterPath(), path.Outline());
+    else
+        device.StrokePath(path);
+    return image;
+}
+
+TEST(PainterDevice, StrokePathPaintsTheOutlinesPixels)
+{
+    const TPathCase paths[] = {
+        {"one segment", {{{2, 3}, {40, 17}}}},
+        {"steep, backwards", {{{30, 38}, {27, 1}}}},
+        {"a polyline", {{{1, 1}, {20, 9}, {20, 30}, {44, 36}, {3, 38}}}},
+        {"repeated points", {{{4, 4}, {4, 4}, {25, 30}, {25, 30}, {25, 30}, {40, 2}}}},
+        {"a point alone", {{{9, 9}}}},
+        {"only a repeated point", {{{9, 9}, {9, 9}}}},
+        {"dashes", {{{1, 20}, {9, 20}}, {{13, 20}, {21, 21}}, {{25, 22}, {33, 23}}, {{37, 24}, {45, 25}}}},
+        {"a lone move between", {{{2, 2}, {12, 30}}, {{30, 30}}, {{20, 5}, {45, 5}}}},
+        {"beyond the image", {{{-30, -20}, {80, 60}, {60, -40}}}},
+        {"beyond the walk's range", {{{-(1 << 30), 10}, {1 << 30, 30}}}},
+        {"closed", {{{5, 5}, {40, 8}, {20, 35}}}, true},
+        {"with a curve", {{{2, 30}, {40, 30}}}, false, true},
+        {"empty", {}},
+    };
+    const TPenCase pens[] = {
+        {"one pixel", {RGB(250, 10, 10), 1}},
+        {"zero width", {RGB(10, 250, 10), 0}},
+        {"XOR", {RGB(200, 100, 50), 1, psSolid, pmXor}},
+        {"clipped", {RGB(250, 250, 10), 1}, true},
+        {"XOR clipped", {RGB(20, 220, 220), 1, psSolid, pmXor}, true},
+        {"clear", {RGB(250, 250, 250), 1, psClear}},
+        {"two pixels, flat", {RGB(250, 0, 250), 2, psSolid, pmCopy, true, pecFlat}},
+        {"three pixels, round", {RGB(0, 0, 250), 3, psSolid, pmCopy, true, pecRound}},
+    };
+    for (const TPathCase& p : paths) {
+        const CanvasPath path = MakePath(p);
+        for (const TPenCase& pen : pens)
+            EXPECT_EQ(Stroked(path, pen, false), Stroked(path, pen, true)) << p.Name << ", " << pen.Name;
+    }
+}
+
+TEST(PainterDevice, OnlyOpenStraightFiguresArePolylinesAsTheyStand)
+{
+    EXPECT_TRUE(MakePath({"empty", {}}).OpenStraight());
+    EXPECT_TRUE(MakePath({"two figures", {{{1, 1}, {5, 5}}, {{7, 7}, {9, 1}}}}).OpenStraight());
+    EXPECT_FALSE(MakePath({"closed", {{{1, 1}, {5, 5}, {9, 1}}}, true}).OpenStraight());
+    EXPECT_FALSE(MakePath({"curve", {{{1, 1}, {5, 5}}}, false, true}).OpenStraight());
+}
+
+} // namespace
