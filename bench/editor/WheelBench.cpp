@@ -1,13 +1,19 @@
 // One wheel notch over the main window's paint box, on the 200,000-line drawing,
-// until the paint box has been repainted; and, as its floor, one render of the
-// same view into a bitmap of the same size (3600 x 2400 for a 1200 x 800 paint box).
+// until the paint box has been repainted; a notch in and one out with the demo's
+// Jw_cad settings, whose pen 2 is two pixels wide, as users see it; and, as the
+// floor, one render of the same view into a bitmap of the same size (3600 x 2400
+// for a 1200 x 800 paint box).
 #include "bench/editor/BenchWindow.h"
 #include "bench/render/BenchLines.h"
+#include "editor/TABPGDLG/TABPGDLG.h"
 #include "engine/UnitGvar.h"
 #include "engine/jwwDraw/jwwDraw.h"
 #include "engine/jwwDraw/jwwDrawZoom.h"
 #include "tests/support/RenderFixture.h"
 #include "tests/support/TempRegistry.h"
+#include "editor/TABPGDLG/TABPGDLG.h"
+
+#include <QFile>
 
 #include <QApplication>
 #include <QWheelEvent>
@@ -15,6 +21,7 @@
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -22,6 +29,7 @@ namespace {
 constexpr int kMouseX = 400;
 constexpr int kMouseY = 300;
 constexpr int kWheelTowardsUser = -120;
+constexpr int kWheelAwayFromUser = 120;
 
 void SetUpDrawing()
 {
@@ -30,14 +38,30 @@ void SetUpDrawing()
     BaseShow = 1;
 }
 
-// The main window with the drawing, its paint box 1200 x 800, the sheet fitted and painted.
+// Jw_cad's settings as the demo brings them; empty when the file cannot be read.
+std::string DemoSettings()
+{
+    QFile file(QStringLiteral(FOLIOSET_DEMO_DIR "/user.reg"));
+    return file.open(QIODevice::ReadOnly) ? file.readAll().toStdString() : std::string();
+}
+
+enum class TSettings { Bench, Demo };
+
+// The main window with the drawing, its paint box 1200 x 800, the sheet fitted and
+// painted; with the demo's settings, loaded by the settings dialog as the program does.
 class TWheelWindow {
 public:
-    TWheelWindow()
+    explicit TWheelWindow(TSettings settings = TSettings::Bench)
     {
         testsupport::ResetRenderState();
         UseBenchSettings();
         form_ = std::make_unique<TForm1>();
+        if (settings == TSettings::Demo) {
+            const std::string demo = DemoSettings();
+            demoLoaded_ = !demo.empty();
+            registry_.WriteWine(demo);
+            pages_ = std::make_unique<TPagesDlg>(form_.get());
+        }
         ShowAtBenchSize(*form_);
         TPaintBox& box = *form_->PaintBox1;
         SetUpDrawing();
@@ -50,14 +74,14 @@ public:
 
     bool Ready() const
     {
-        return HasBenchSize(*form_) && Painted;
+        return HasBenchSize(*form_) && Painted && demoLoaded_;
     }
 
-    void TurnWheel()
+    void TurnWheel(int delta = kWheelTowardsUser)
     {
         TPaintBox& box = *form_->PaintBox1;
         const QPoint at(kMouseX, kMouseY);
-        QWheelEvent e(QPointF(at), QPointF(box.mapToGlobal(at)), QPoint(), QPoint(0, kWheelTowardsUser),
+        QWheelEvent e(QPointF(at), QPointF(box.mapToGlobal(at)), QPoint(), QPoint(0, delta),
                       Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
         QApplication::sendEvent(&box, &e);
     }
@@ -65,6 +89,8 @@ public:
 private:
     testsupport::TempRegistry registry_;
     std::unique_ptr<TForm1> form_;
+    std::unique_ptr<TPagesDlg> pages_; // a child of form_, gone before it
+    bool demoLoaded_ = true;
 };
 
 void BM_WheelStep(benchmark::State& state)
@@ -90,6 +116,32 @@ void BM_WheelStep(benchmark::State& state)
     state.counters["lines"] = kBenchLines;
 }
 
+void BM_WheelStep_DemoPens(benchmark::State& state)
+{
+    TWheelWindow window(TSettings::Demo);
+    if (!window.Ready() || PenWidth[2] != 2) {
+        state.SkipWithError("the demo's settings did not load or the paint box was never painted");
+        return;
+    }
+    const double fitZoom = Zoom;
+    const TDRect fitWin = ViewWin;
+    for (auto _ : state) {
+        // Every iteration is the same notch in from the fitted sheet and back out.
+        Zoom = fitZoom;
+        ViewWin = fitWin;
+        window.TurnWheel(kWheelTowardsUser);
+        WaitForPaint();
+        const bool zoomedIn = Painted && Zoom == fitZoom * 1.5;
+        window.TurnWheel(kWheelAwayFromUser);
+        WaitForPaint();
+        if (!zoomedIn || !Painted || Zoom >= fitZoom * 1.5) {
+            state.SkipWithError("the wheel steps did not zoom and repaint");
+            break;
+        }
+    }
+    state.counters["lines"] = kBenchLines;
+}
+
 void BM_DrawLayoutOnce(benchmark::State& state)
 {
     testsupport::ResetRenderState();
@@ -107,4 +159,5 @@ void BM_DrawLayoutOnce(benchmark::State& state)
 } // namespace
 
 BENCHMARK(BM_WheelStep)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WheelStep_DemoPens)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DrawLayoutOnce)->Unit(benchmark::kMillisecond);
