@@ -20,6 +20,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <initializer_list>
 #include <memory>
 #include <string>
 
@@ -58,9 +59,9 @@ public:
         form_ = std::make_unique<TForm1>();
         if (settings == TSettings::Demo) {
             const std::string demo = DemoSettings();
-            demoLoaded_ = !demo.empty();
             registry_.WriteWine(demo);
             pages_ = std::make_unique<TPagesDlg>(form_.get());
+            demoLoaded_ = !demo.empty() && PenWidth[2] == 2;
         }
         ShowAtBenchSize(*form_);
         TPaintBox& box = *form_->PaintBox1;
@@ -77,7 +78,7 @@ public:
         return HasBenchSize(*form_) && Painted && demoLoaded_;
     }
 
-    void TurnWheel(int delta = kWheelTowardsUser)
+    void TurnWheel(int delta)
     {
         TPaintBox& box = *form_->PaintBox1;
         const QPoint at(kMouseX, kMouseY);
@@ -93,53 +94,49 @@ private:
     bool demoLoaded_ = true;
 };
 
-void BM_WheelStep(benchmark::State& state)
+// The zoom that one notch gives: in by half again, out to about two thirds.
+double ZoomAfter(int delta, double zoom)
 {
-    TWheelWindow window;
+    return delta == kWheelTowardsUser ? zoom * 1.5 : zoom * 0.66;
+}
+
+// Times the notches, the same each iteration from the fitted sheet, each one
+// checked to have zoomed and repainted.
+void WheelLoop(benchmark::State& state, TSettings settings, std::initializer_list<int> notches)
+{
+    TWheelWindow window(settings);
     if (!window.Ready()) {
-        state.SkipWithError("the paint box is not 1200 x 800 or was never painted");
+        state.SkipWithError("the settings did not load, or the paint box is not 1200 x 800 or was never painted");
         return;
     }
     const double fitZoom = Zoom;
     const TDRect fitWin = ViewWin;
     for (auto _ : state) {
-        // Every step is the same notch in from the fitted sheet.
         Zoom = fitZoom;
         ViewWin = fitWin;
-        window.TurnWheel();
-        WaitForPaint();
-        if (!Painted || Zoom != fitZoom * 1.5) {
-            state.SkipWithError("the wheel step did not zoom and repaint");
+        bool zoomed = true;
+        for (int delta : notches) {
+            const double expected = ZoomAfter(delta, Zoom);
+            window.TurnWheel(delta);
+            WaitForPaint();
+            zoomed = zoomed && Painted && Zoom == expected;
+        }
+        if (!zoomed) {
+            state.SkipWithError("a wheel step did not zoom and repaint");
             break;
         }
     }
     state.counters["lines"] = kBenchLines;
 }
 
+void BM_WheelStep(benchmark::State& state)
+{
+    WheelLoop(state, TSettings::Bench, {kWheelTowardsUser});
+}
+
 void BM_WheelStep_DemoPens(benchmark::State& state)
 {
-    TWheelWindow window(TSettings::Demo);
-    if (!window.Ready() || PenWidth[2] != 2) {
-        state.SkipWithError("the demo's settings did not load or the paint box was never painted");
-        return;
-    }
-    const double fitZoom = Zoom;
-    const TDRect fitWin = ViewWin;
-    for (auto _ : state) {
-        // Every iteration is the same notch in from the fitted sheet and back out.
-        Zoom = fitZoom;
-        ViewWin = fitWin;
-        window.TurnWheel(kWheelTowardsUser);
-        WaitForPaint();
-        const bool zoomedIn = Painted && Zoom == fitZoom * 1.5;
-        window.TurnWheel(kWheelAwayFromUser);
-        WaitForPaint();
-        if (!zoomedIn || !Painted || Zoom >= fitZoom * 1.5) {
-            state.SkipWithError("the wheel steps did not zoom and repaint");
-            break;
-        }
-    }
-    state.counters["lines"] = kBenchLines;
+    WheelLoop(state, TSettings::Demo, {kWheelTowardsUser, kWheelAwayFromUser});
 }
 
 void BM_DrawLayoutOnce(benchmark::State& state)
