@@ -1,20 +1,28 @@
 // One wheel notch over the main window's paint box, on the 200,000-line drawing,
-// until the paint box has been repainted; and, as its floor, one render of the
-// same view into a bitmap of the same size (3600 x 2400 for a 1200 x 800 paint box).
+// until the paint box has been repainted; a notch in and one out with the demo's
+// Jw_cad settings, whose pen 2 is two pixels wide, as users see it; and, as the
+// floor, one render of the same view into a bitmap of the same size (3600 x 2400
+// for a 1200 x 800 paint box).
 #include "bench/editor/BenchWindow.h"
 #include "bench/render/BenchLines.h"
+#include "editor/TABPGDLG/TABPGDLG.h"
 #include "engine/UnitGvar.h"
 #include "engine/jwwDraw/jwwDraw.h"
 #include "engine/jwwDraw/jwwDrawZoom.h"
 #include "tests/support/RenderFixture.h"
 #include "tests/support/TempRegistry.h"
+#include "editor/TABPGDLG/TABPGDLG.h"
+
+#include <QFile>
 
 #include <QApplication>
 #include <QWheelEvent>
 
 #include <benchmark/benchmark.h>
 
+#include <initializer_list>
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -22,6 +30,7 @@ namespace {
 constexpr int kMouseX = 400;
 constexpr int kMouseY = 300;
 constexpr int kWheelTowardsUser = -120;
+constexpr int kWheelAwayFromUser = 120;
 
 void SetUpDrawing()
 {
@@ -30,14 +39,30 @@ void SetUpDrawing()
     BaseShow = 1;
 }
 
-// The main window with the drawing, its paint box 1200 x 800, the sheet fitted and painted.
+// Jw_cad's settings as the demo brings them; empty when the file cannot be read.
+std::string DemoSettings()
+{
+    QFile file(QStringLiteral(FOLIOSET_DEMO_DIR "/user.reg"));
+    return file.open(QIODevice::ReadOnly) ? file.readAll().toStdString() : std::string();
+}
+
+enum class TSettings { Bench, Demo };
+
+// The main window with the drawing, its paint box 1200 x 800, the sheet fitted and
+// painted; with the demo's settings, loaded by the settings dialog as the program does.
 class TWheelWindow {
 public:
-    TWheelWindow()
+    explicit TWheelWindow(TSettings settings = TSettings::Bench)
     {
         testsupport::ResetRenderState();
         UseBenchSettings();
         form_ = std::make_unique<TForm1>();
+        if (settings == TSettings::Demo) {
+            const std::string demo = DemoSettings();
+            registry_.WriteWine(demo);
+            pages_ = std::make_unique<TPagesDlg>(form_.get());
+            demoLoaded_ = !demo.empty() && PenWidth[2] == 2;
+        }
         ShowAtBenchSize(*form_);
         TPaintBox& box = *form_->PaintBox1;
         SetUpDrawing();
@@ -50,14 +75,14 @@ public:
 
     bool Ready() const
     {
-        return HasBenchSize(*form_) && Painted;
+        return HasBenchSize(*form_) && Painted && demoLoaded_;
     }
 
-    void TurnWheel()
+    void TurnWheel(int delta)
     {
         TPaintBox& box = *form_->PaintBox1;
         const QPoint at(kMouseX, kMouseY);
-        QWheelEvent e(QPointF(at), QPointF(box.mapToGlobal(at)), QPoint(), QPoint(0, kWheelTowardsUser),
+        QWheelEvent e(QPointF(at), QPointF(box.mapToGlobal(at)), QPoint(), QPoint(0, delta),
                       Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
         QApplication::sendEvent(&box, &e);
     }
@@ -65,29 +90,53 @@ public:
 private:
     testsupport::TempRegistry registry_;
     std::unique_ptr<TForm1> form_;
+    std::unique_ptr<TPagesDlg> pages_; // a child of form_, gone before it
+    bool demoLoaded_ = true;
 };
 
-void BM_WheelStep(benchmark::State& state)
+// The zoom that one notch gives: in by half again, out to about two thirds.
+double ZoomAfter(int delta, double zoom)
 {
-    TWheelWindow window;
+    return delta == kWheelTowardsUser ? zoom * 1.5 : zoom * 0.66;
+}
+
+// Times the notches, the same each iteration from the fitted sheet, each one
+// checked to have zoomed and repainted.
+void WheelLoop(benchmark::State& state, TSettings settings, std::initializer_list<int> notches)
+{
+    TWheelWindow window(settings);
     if (!window.Ready()) {
-        state.SkipWithError("the paint box is not 1200 x 800 or was never painted");
+        state.SkipWithError("the settings did not load, or the paint box is not 1200 x 800 or was never painted");
         return;
     }
     const double fitZoom = Zoom;
     const TDRect fitWin = ViewWin;
     for (auto _ : state) {
-        // Every step is the same notch in from the fitted sheet.
         Zoom = fitZoom;
         ViewWin = fitWin;
-        window.TurnWheel();
-        WaitForPaint();
-        if (!Painted || Zoom != fitZoom * 1.5) {
-            state.SkipWithError("the wheel step did not zoom and repaint");
+        bool zoomed = true;
+        for (int delta : notches) {
+            const double expected = ZoomAfter(delta, Zoom);
+            window.TurnWheel(delta);
+            WaitForPaint();
+            zoomed = zoomed && Painted && Zoom == expected;
+        }
+        if (!zoomed) {
+            state.SkipWithError("a wheel step did not zoom and repaint");
             break;
         }
     }
     state.counters["lines"] = kBenchLines;
+}
+
+void BM_WheelStep(benchmark::State& state)
+{
+    WheelLoop(state, TSettings::Bench, {kWheelTowardsUser});
+}
+
+void BM_WheelStep_DemoPens(benchmark::State& state)
+{
+    WheelLoop(state, TSettings::Demo, {kWheelTowardsUser, kWheelAwayFromUser});
 }
 
 void BM_DrawLayoutOnce(benchmark::State& state)
@@ -107,4 +156,5 @@ void BM_DrawLayoutOnce(benchmark::State& state)
 } // namespace
 
 BENCHMARK(BM_WheelStep)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WheelStep_DemoPens)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DrawLayoutOnce)->Unit(benchmark::kMillisecond);

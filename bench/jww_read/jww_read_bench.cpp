@@ -1,6 +1,6 @@
-// Reading a large drawing against the floor of reading its bytes into memory.
+// Reading a large drawing against the floor of reading its bytes into memory
+// that is already there.
 #include "engine/jwwunit/jwwunit.h"
-#include "platform/runtime/ByteFile.h"
 #include "tests/support/JwwSamples.h"
 #include "tests/support/JwwWriter.h"
 #include "tests/support/TempDir.h"
@@ -8,7 +8,9 @@
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
+#include <fstream>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -63,15 +65,22 @@ const std::string& ReannouncingDrawing()
 void BM_ReadJwwFileNamingTheFirstClass(benchmark::State& state) { ReadEachIteration(state, ReannouncingDrawing()); }
 BENCHMARK(BM_ReadJwwFileNamingTheFirstClass)->Unit(benchmark::kMillisecond);
 
+// The floor: the file's bytes read into one buffer kept from one iteration to the
+// next, so that the reading is timed and not the first touch of fresh pages.
 void BM_ReadFileBytes(benchmark::State& state)
 {
     const std::string& path = LargeDrawing();
+    const auto size = static_cast<std::streamsize>(std::filesystem::file_size(path));
+    std::vector<char> buffer(static_cast<size_t>(size));
     for (auto _ : state) {
-        platform::TByteFile f;
-        f.Reset(path);
-        benchmark::DoNotOptimize(f.FileSize());
+        std::ifstream in(path, std::ios::binary);
+        if (!in.read(buffer.data(), size)) {
+            state.SkipWithError("the drawing could not be read");
+            break;
+        }
+        benchmark::DoNotOptimize(buffer.data());
     }
-    state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(std::filesystem::file_size(path)));
+    state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(size));
 }
 BENCHMARK(BM_ReadFileBytes)->Unit(benchmark::kMillisecond);
 

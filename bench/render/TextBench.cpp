@@ -1,28 +1,20 @@
 // Rendering 20,000 texts of 10 characters, Japanese and Latin, a fifth of them
 // with "^" codes and some turned, in one view over the whole A1 sheet at fit
-// zoom; and, as the floor, the same characters drawn straight with QPainter,
-// one cached font each (at the face's own width: the texts' characters are as
-// wide as half their height).
+// zoom; and, as the floor, the same glyph runs, laid out once, drawn straight
+// with QPainter.
 #include "bench/render/BenchPaintBox.h"
+#include "bench/render/FloorLoop.h"
 #include "engine/UnitFunc/UnitFunc.h"
 #include "engine/UnitGvar.h"
 #include "engine/jwwDraw/jwwDraw.h"
-#include "engine/jwwDraw/jwwDrawMojiCodes.h"
 #include "platform/Cp932.h"
-#include "platform/canvas/Fonts.h"
 #include "tests/support/JwwWriter.h"
 #include "tests/support/RenderFixture.h"
 
-#include <QFont>
-#include <QImage>
-#include <QPainter>
-
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <map>
+#include <cmath>
 #include <random>
-#include <tuple>
 
 namespace {
 
@@ -87,86 +79,16 @@ void BM_DrawLayout_Text(benchmark::State& state)
     state.counters["texts"] = kTexts;
 }
 
-struct TGlyphDraw {
-    QString Text;
-    QPoint At;
-    int Font;
-    QColor Color;
-    qreal Angle;
-};
-
-// A QFont turns with the painter: the angle is no part of it.
-using TFontKey = std::tuple<int, bool, bool, bool, bool, std::string>;
-
-// The characters that the render draws, at its pixels, with the fonts it asks for.
-std::vector<TGlyphDraw> VisibleGlyphs(std::vector<QFont>& fonts)
-{
-    std::map<TFontKey, int> index;
-    std::vector<TGlyphDraw> out;
-    CurView = 1;
-    BaseShow = 2;
-    const CLayShikaku& cut = Lays[0].Shikaku[1];
-    CurViewRect = {cut.X1, cut.Y1, cut.X2, cut.Y2};
-    for (const CDataMoji& rec : MojiArr) {
-        LayOutMoji(rec, {rec.X1, rec.Y1}, false, [&](const TMojiGlyph& g) {
-            if (g.Text == " " || g.Text == "\x81\x40")
-                return;
-            const int height = RoundHalfAway(g.SizeY * Zoom);
-            const bool bold = g.FontCode >= 20000;
-            const bool italic = g.FontCode >= 30000 || (g.FontCode >= 10000 && g.FontCode < 20000);
-            const TFontKey key{height, bold, italic, g.Underline, g.StrikeOut, rec.FontName};
-            auto [it, added] = index.emplace(key, static_cast<int>(fonts.size()));
-            if (added) {
-                QFont font(platform::FamilyForFace(
-                    QString::fromStdString(platform::Cp932ToUtf8(rec.FontName))));
-                font.setPixelSize(std::max(height, 1));
-                font.setBold(bold);
-                font.setItalic(italic);
-                font.setUnderline(g.Underline);
-                font.setStrikeOut(g.StrikeOut);
-                font.setStyleStrategy(QFont::NoAntialias);
-                fonts.push_back(font);
-            }
-            const TColor c = ColorOfNo(g.ColorNo);
-            out.push_back({QString::fromStdString(platform::Cp932ToUtf8(g.Text)),
-                           QPoint(RoundHalfAway((g.Pos.X - ViewWin.X1) * Zoom),
-                                  RoundHalfAway((ViewWin.Y2 - g.Pos.Y) * Zoom)),
-                           it->second, QColor(GetRValue(c), GetGValue(c), GetBValue(c)),
-                           -g.AngleDeg});
-        });
-    }
-    return out;
-}
-
-void BM_QPainterText(benchmark::State& state)
+// The floor: the render's own glyph runs, laid out and in their fonts already,
+// drawn straight into the bitmap.
+void BM_TextFloor(benchmark::State& state)
 {
     FitTextView();
-    std::vector<QFont> fonts;
-    const std::vector<TGlyphDraw> glyphs = VisibleGlyphs(fonts);
-    QImage image(BmpSize[kSizeWidth], BmpSize[kSizeHeight], QImage::Format_RGB32);
-    for (auto _ : state) {
-        QPainter p(&image);
-        p.fillRect(image.rect(), Qt::white);
-        for (const TGlyphDraw& g : glyphs) {
-            p.setFont(fonts[static_cast<size_t>(g.Font)]);
-            p.setPen(g.Color);
-            if (g.Angle == 0) {
-                p.drawText(g.At, g.Text);
-                continue;
-            }
-            p.save();
-            p.translate(g.At);
-            p.rotate(g.Angle);
-            p.drawText(0, 0, g.Text);
-            p.restore();
-        }
-    }
-    state.counters["characters"] = static_cast<double>(glyphs.size());
-    state.counters["fonts"] = static_cast<double>(fonts.size());
+    FloorLoop(state);
 }
 
 } // namespace
 
 // Warmed up: the first render loads the faces and fills the glyph caches.
 BENCHMARK(BM_DrawLayout_Text)->Unit(benchmark::kMillisecond)->MinWarmUpTime(1);
-BENCHMARK(BM_QPainterText)->Unit(benchmark::kMillisecond)->MinWarmUpTime(1);
+BENCHMARK(BM_TextFloor)->Unit(benchmark::kMillisecond)->MinWarmUpTime(1);
