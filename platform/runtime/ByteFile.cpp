@@ -2,67 +2,130 @@
 
 #include "platform/runtime/InOutError.h"
 
+#include <algorithm>
 #include <bit>
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
-#include <memory>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 static_assert(std::endian::native == std::endian::little, "the file formats are little-endian");
 
 namespace platform {
+namespace {
+
+// Small enough to stay in the processor's cache while it is parsed.
+constexpr size_t kWindowBytes = 256 * 1024;
+
+// pread that retries when a signal interrupts it; -1 with errno on failure.
+ssize_t ReadAt(int fd, unsigned char* into, size_t n, size_t at)
+{
+    ssize_t got;
+    do
+        got = ::pread(fd, into, n, static_cast<off_t>(at));
+    while (got < 0 && errno == EINTR);
+    return got;
+}
+
+} // namespace
 
 void TByteFile::Reset(const std::string& path)
 {
     Close();
-    std::unique_ptr<FILE, int (*)(FILE*)> f(std::fopen(path.c_str(), "rb"), &std::fclose);
-    if (!f)
+    path_ = path;
+    fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd_ < 0)
         RaiseLastOSError(errno, path);
     // Only a regular file tells its size; a folder opens here, but is no file to read.
     struct stat st;
-    if (::fstat(::fileno(f.get()), &st) != 0)
-        RaiseLastOSError(errno, path);
-    if (S_ISDIR(st.st_mode))
-        RaiseLastOSError(EISDIR, path);
-    std::vector<unsigned char> data;
-    if (S_ISREG(st.st_mode))
-        data.reserve(static_cast<size_t>(st.st_size));
-    unsigned char buf[1 << 16];
-    size_t n;
-    while ((n = std::fread(buf, 1, sizeof buf, f.get())) > 0)
-        data.insert(data.end(), buf, buf + n);
-    if (std::ferror(f.get()))
-        RaiseLastOSError(errno ? errno : EIO, path);
-    data_ = std::move(data);
-    pos_ = 0;
+    const int statError = ::fstat(fd_, &st) != 0 ? errno : S_ISDIR(st.st_mode) ? EISDIR : 0;
+    if (statError != 0) {
+        Close();
+        RaiseLastOSError(statError, path);
+    }
+    if (S_ISREG(st.st_mode)) {
+        size_ = static_cast<size_t>(st.st_size);
+        window_.resize(std::min(size_, kWindowBytes));
+    } else {
+        ReadWhole();
+    }
     open_ = true;
+}
+
+// A device or pipe that tells no size is taken whole, up to its end.
+void TByteFile::ReadWhole()
+{
+    for (;;) {
+        const size_t have = window_.size();
+        window_.resize(have + kWindowBytes);
+        ssize_t got;
+        do
+            got = ::read(fd_, window_.data() + have, kWindowBytes);
+        while (got < 0 && errno == EINTR);
+        if (got < 0) {
+            const int error = errno;
+            Close();
+            RaiseLastOSError(error, path_);
+        }
+        window_.resize(have + static_cast<size_t>(got));
+        if (got == 0)
+            break;
+    }
+    size_ = windowLen_ = window_.size();
 }
 
 void TByteFile::Close()
 {
-    data_.clear();
-    data_.shrink_to_fit();
-    pos_ = 0;
+    if (fd_ >= 0)
+        ::close(fd_);
+    fd_ = -1;
+    window_.clear();
+    window_.shrink_to_fit();
+    windowPos_ = windowLen_ = pos_ = size_ = 0;
     open_ = false;
+}
+
+// Moves the window to the position; a file that ends before the size it told ends there.
+void TByteFile::Refill()
+{
+    const ssize_t got = ReadAt(fd_, window_.data(), std::min(window_.size(), size_ - pos_), pos_);
+    if (got < 0)
+        RaiseLastOSError(errno, path_);
+    windowPos_ = pos_;
+    windowLen_ = static_cast<size_t>(got);
+    if (got == 0) {
+        size_ = pos_;
+        RaiseEndOfFile();
+    }
+}
+
+void TByteFile::RaiseEndOfFile()
+{
+    pos_ = size_;
+    throw EInOutError(kErrEndOfFile);
 }
 
 void TByteFile::BlockRead(void* buf, size_t n)
 {
-    if (n > Remaining()) {
-        pos_ = data_.size();
-        throw EInOutError(kErrEndOfFile);
+    if (n > Remaining())
+        RaiseEndOfFile();
+    auto* into = static_cast<unsigned char*>(buf);
+    while (n > 0) {
+        if (pos_ >= windowPos_ + windowLen_)
+            Refill();
+        const size_t take = std::min(n, windowPos_ + windowLen_ - pos_);
+        std::memcpy(into, window_.data() + (pos_ - windowPos_), take);
+        pos_ += take;
+        into += take;
+        n -= take;
     }
-    std::memcpy(buf, data_.data() + pos_, n);
-    pos_ += n;
 }
 
 void TByteFile::Skip(size_t n)
 {
-    if (n > Remaining()) {
-        pos_ = data_.size();
-        throw EInOutError(kErrEndOfFile);
-    }
+    if (n > Remaining())
+        RaiseEndOfFile();
     pos_ += n;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
-// The run time's untyped file with a record size of one byte. A file opened for
-// reading is taken into memory at once, so that parsing it costs no system call
-// per field; reading past its end raises the run time's end-of-file error.
+// The run time's untyped file with a record size of one byte. A regular file is read
+// through one small window that is refilled as the position passes its end, so that
+// parsing costs no system call per field and no buffer as large as the file; reading
+// past the end raises the run time's end-of-file error.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -11,7 +12,7 @@ namespace platform {
 class TByteFile {
 public:
     TByteFile() = default;
-    ~TByteFile() = default;
+    ~TByteFile() { Close(); }
     TByteFile(const TByteFile&) = delete;
     TByteFile& operator=(const TByteFile&) = delete;
 
@@ -26,10 +27,10 @@ public:
     // Skips n bytes, with the same error as BlockRead.
     void Skip(size_t n);
 
-    bool Eof() const { return pos_ >= data_.size(); }
+    bool Eof() const { return pos_ >= size_; }
     size_t FilePos() const { return pos_; }
-    size_t FileSize() const { return data_.size(); }
-    size_t Remaining() const { return data_.size() - pos_; }
+    size_t FileSize() const { return size_; }
+    size_t Remaining() const { return size_ - pos_; }
 
     template <typename T> T ReadValue()
     {
@@ -39,8 +40,17 @@ public:
     }
 
 private:
-    std::vector<unsigned char> data_;
+    void ReadWhole();
+    void Refill();
+    [[noreturn]] void RaiseEndOfFile();
+
+    std::string path_;
+    int fd_ = -1;
+    std::vector<unsigned char> window_; // windowLen_ bytes of the file from windowPos_ on
+    size_t windowPos_ = 0;
+    size_t windowLen_ = 0;
     size_t pos_ = 0;
+    size_t size_ = 0;
     bool open_ = false;
 };
 

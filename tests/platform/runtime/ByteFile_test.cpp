@@ -53,6 +53,72 @@ TEST(ByteFile, ReadsLittleEndianValuesAndFailsAtTheEnd)
     EXPECT_TRUE(f.Eof());
 }
 
+// Bytes that tell their own offsets apart, for files larger than the reading window.
+std::string Numbered(size_t n)
+{
+    std::string s(n, '\0');
+    for (size_t i = 0; i < n; ++i)
+        s[i] = static_cast<char>((i * 7 + i / 251) & 0xFF);
+    return s;
+}
+
+TEST(ByteFile, ReadsAndSkipsALargeFileExactlyAcrossItsWindows)
+{
+    struct TStep {
+        size_t Read; // bytes read, then
+        size_t Skip; // bytes skipped
+    };
+    const TStep steps[] = {{1, 0}, {262143, 0}, {2, 1}, {600000, 0}, {5, 300000}, {0, 262144}, {70000, 3}};
+    const std::string bytes = Numbered(1600000);
+    TempDir dir;
+    TByteFile f;
+    f.Reset(dir.Write("large.bin", bytes));
+    EXPECT_EQ(f.FileSize(), bytes.size());
+    size_t at = 0;
+    for (const TStep& step : steps) {
+        std::string got(step.Read, '\0');
+        f.BlockRead(got.data(), got.size());
+        EXPECT_EQ(got, bytes.substr(at, step.Read)) << "at " << at;
+        f.Skip(step.Skip);
+        at += step.Read + step.Skip;
+        EXPECT_EQ(f.FilePos(), at);
+    }
+    std::string rest(f.Remaining(), '\0');
+    f.BlockRead(rest.data(), rest.size());
+    EXPECT_EQ(rest, bytes.substr(at));
+    EXPECT_TRUE(f.Eof());
+    EXPECT_THROW(ReadU8(f), EInOutError);
+}
+
+// A file cut short by another program while it is read ends where it now ends.
+TEST(ByteFile, AFileCutShortWhileOpenEndsWithTheEndOfFileError)
+{
+    TempDir dir;
+    const std::string path = dir.Write("cut.bin", Numbered(1000000));
+    TByteFile f;
+    f.Reset(path);
+    std::filesystem::resize_file(path, 400000);
+    std::string got(300000, '\0');
+    f.BlockRead(got.data(), got.size());
+    EXPECT_EQ(got, Numbered(300000));
+    const EInOutError e = ErrorOf([&] {
+        std::string more(200000, '\0');
+        f.BlockRead(more.data(), more.size());
+    });
+    EXPECT_EQ(e.ErrorCode(), kErrEndOfFile);
+    EXPECT_TRUE(f.Eof());
+    EXPECT_EQ(f.Remaining(), 0u);
+}
+
+TEST(ByteFile, ADeviceWithoutASizeIsReadToItsEnd)
+{
+    TByteFile f;
+    f.Reset("/dev/null");
+    EXPECT_TRUE(f.IsOpen());
+    EXPECT_EQ(f.FileSize(), 0u);
+    EXPECT_EQ(ErrorOf([&] { ReadU8(f); }).ErrorCode(), kErrEndOfFile);
+}
+
 TEST(ByteFile, MissingFileRaisesTheRunTimesError)
 {
     TempDir dir;
