@@ -1,13 +1,12 @@
 #include "bench/render/RenderRecord.h"
 
-#include "platform/canvas/Fonts.h"
 #include "platform/canvas/ImageDevice.h"
 #include "platform/canvas/LineRaster.h"
 
 #include <QPainter>
 
 #include <algorithm>
-#include <cmath>
+#include <optional>
 
 namespace {
 
@@ -21,61 +20,6 @@ bool Reaches(TPoint a, TPoint b, const QRect& r)
 {
     return std::max(a.X, b.X) >= r.left() && std::min(a.X, b.X) <= r.right()
         && std::max(a.Y, b.Y) >= r.top() && std::min(a.Y, b.Y) <= r.bottom();
-}
-
-// The glyph run of one text as the canvas lays it out: the face that has every
-// glyph, advances from the face, placed by the alignment in the font's frame.
-TRenderRecord::TText TextRun(const platform::TextItem& item, int clip)
-{
-    const TFontHandle handle = item.Font.IsNull() ? platform::DefaultFont() : item.Font;
-    const TFontHandle::Impl& font = *handle.Get();
-    const QRawFont* face = &font.Face;
-    QList<quint32> glyphs = face->glyphIndexesForString(item.Text);
-    if (font.Fallback.isValid() && glyphs.contains(0u)) {
-        face = &font.Fallback;
-        glyphs = face->glyphIndexesForString(item.Text);
-    }
-    QList<QPointF> positions;
-    qreal advance = 0;
-    for (const QPointF& a : face->advancesForGlyphIndexes(glyphs)) {
-        positions.append(QPointF(advance, 0));
-        advance += a.x();
-    }
-    TRenderRecord::TText text;
-    text.Run.setRawFont(*face);
-    text.Run.setGlyphIndexes(glyphs);
-    text.Run.setPositions(positions);
-    text.Color = platform::ToQColor(item.Color);
-    text.Clip = clip;
-
-    qreal x = 0, y = font.Ascent;
-    if ((item.Align & TA_CENTER) == TA_CENTER)
-        x = -advance / 2;
-    else if (item.Align & TA_RIGHT)
-        x = -advance;
-    if ((item.Align & TA_BASELINE) == TA_BASELINE)
-        y = 0;
-    else if (item.Align & TA_BOTTOM)
-        y = -font.Descent;
-    const qreal angle = -font.LogFont.lfEscapement / 10.0;
-    const qreal sx = font.ScaleX * item.ScaleX, sy = item.ScaleY;
-    text.Transform = QTransform::fromTranslate(item.At.x(), item.At.y());
-    if (angle != 0)
-        text.Transform.rotate(angle);
-    text.Transform.scale(sx, sy);
-    text.Origin = angle == 0 && sx == 1 && sy == 1 ? QPointF(std::round(x), std::round(y)) : QPointF(x, y);
-
-    const qreal thick = std::max<qreal>(1, std::round(face->lineThickness()));
-    if (font.LogFont.lfUnderline) {
-        const qreal below = std::clamp<qreal>(std::round(face->underlinePosition()), 0,
-                                              std::max<qreal>(0, font.Descent - thick));
-        text.Bars.emplace_back(text.Origin.x(), text.Origin.y() + below, advance, thick);
-    }
-    if (font.LogFont.lfStrikeOut) {
-        const qreal above = std::round(face->xHeight() / 2 + thick / 2);
-        text.Bars.emplace_back(text.Origin.x(), text.Origin.y() - above, advance, thick);
-    }
-    return text;
 }
 
 } // namespace
@@ -142,8 +86,8 @@ public:
 
     void Text(const platform::TextItem& item) override
     {
-        if (!item.Text.isEmpty())
-            record_.texts_.push_back(TextRun(item, clip_));
+        if (std::optional<platform::TextLayout> layout = platform::LayOutText(item))
+            record_.texts_.push_back({std::move(*layout), clip_});
         ImageDevice::Text(item);
     }
 
@@ -201,10 +145,11 @@ void TRenderRecord::Replay(QImage& image) const
             else
                 p.setClipRegion(clips_[static_cast<size_t>(clip)]);
         }
-        p.setPen(t.Color);
-        p.setTransform(t.Transform);
-        p.drawGlyphRun(t.Origin, t.Run);
-        for (const QRectF& bar : t.Bars)
-            p.fillRect(bar, t.Color);
+        const platform::TextLayout& text = t.Layout;
+        p.setPen(text.Color);
+        p.setTransform(text.Transform);
+        p.drawGlyphRun(text.Origin, text.Run);
+        for (const QRectF& bar : text.Bars)
+            p.fillRect(bar, text.Color);
     }
 }

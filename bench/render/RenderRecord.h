@@ -4,11 +4,10 @@
 // rectangles they reach, and the texts as ready glyph runs. Replaying it draws
 // the same pixels by the cheapest obvious means, without the render's work.
 #include "platform/canvas/Canvas.h"
+#include "platform/canvas/TextDraw.h"
 
-#include <QGlyphRun>
 #include <QImage>
 #include <QRegion>
-#include <QTransform>
 
 #include <functional>
 #include <vector>
@@ -34,12 +33,8 @@ public:
         bool Xor;
     };
     struct TText {
-        QGlyphRun Run;
-        QTransform Transform;
-        QPointF Origin;
-        QColor Color;
-        std::vector<QRectF> Bars; // underline and strike-out, in the run's frame
-        int Clip;                 // index into clips_, -1 for none
+        platform::TextLayout Layout;
+        int Clip; // index into clips_, -1 for none
     };
 
 private:

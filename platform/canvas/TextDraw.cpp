@@ -40,27 +40,28 @@ QPointF AlignOffset(const TFontHandle::Impl& font, unsigned align, qreal advance
 // Underline and strike-out as bars along the base line from Origin, Advance long,
 // kept inside the cell; the glyph run's own decorations land below the cell at
 // the faces' resized pixel sizes.
-void DrawDecorations(QPainter& painter, const TFontHandle::Impl& font, const QRawFont& face,
-                     QPointF origin, qreal advance, const QColor& color)
+std::vector<QRectF> DecorationBars(const TFontHandle::Impl& font, const QRawFont& face, QPointF origin, qreal advance)
 {
+    std::vector<QRectF> bars;
     const qreal thick = std::max<qreal>(1, std::round(face.lineThickness()));
     if (font.LogFont.lfUnderline) {
         const qreal below = std::clamp<qreal>(std::round(face.underlinePosition()), 0,
                                               std::max<qreal>(0, font.Descent - thick));
-        painter.fillRect(QRectF(origin.x(), origin.y() + below, advance, thick), color);
+        bars.emplace_back(origin.x(), origin.y() + below, advance, thick);
     }
     if (font.LogFont.lfStrikeOut) {
         const qreal above = std::round(face.xHeight() / 2 + thick / 2);
-        painter.fillRect(QRectF(origin.x(), origin.y() - above, advance, thick), color);
+        bars.emplace_back(origin.x(), origin.y() - above, advance, thick);
     }
+    return bars;
 }
 
 } // namespace
 
-void DrawTextItem(QPainter& painter, const TextItem& item)
+std::optional<TextLayout> LayOutText(const TextItem& item)
 {
     if (item.Text.isEmpty())
-        return;
+        return std::nullopt;
     const TFontHandle handle = item.Font.IsNull() ? DefaultFont() : item.Font;
     const TFontHandle::Impl& font = *handle.Get();
     auto [face, glyphs] = GlyphsOf(font, item.Text);
@@ -71,30 +72,44 @@ void DrawTextItem(QPainter& painter, const TextItem& item)
         positions.append(QPointF(x, 0));
         x += a.x();
     }
-    QGlyphRun run;
-    run.setRawFont(*face);
-    run.setGlyphIndexes(glyphs);
-    run.setPositions(positions);
+    TextLayout layout;
+    layout.Run.setRawFont(*face);
+    layout.Run.setGlyphIndexes(glyphs);
+    layout.Run.setPositions(positions);
+    layout.Color = ToQColor(item.Color);
 
     const qreal angle = -font.LogFont.lfEscapement / 10.0;
     const qreal sx = font.ScaleX * item.ScaleX;
     const qreal sy = item.ScaleY;
     QPointF origin = AlignOffset(font, item.Align, x);
-    QTransform t = QTransform::fromTranslate(item.At.x(), item.At.y());
+    layout.Transform = QTransform::fromTranslate(item.At.x(), item.At.y());
     if (angle != 0)
-        t.rotate(angle);
-    t.scale(sx, sy);
+        layout.Transform.rotate(angle);
+    layout.Transform.scale(sx, sy);
     // Upright text of the font's own width starts on whole pixels, as on the original platform.
     if (angle == 0 && sx == 1 && sy == 1)
         origin = QPointF(std::round(origin.x()), std::round(origin.y()));
+    layout.Origin = origin;
+    layout.Bars = DecorationBars(font, *face, origin, x);
+    return layout;
+}
 
+void DrawTextLayout(QPainter& painter, const TextLayout& layout)
+{
     painter.save();
     painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
-    painter.setPen(ToQColor(item.Color));
-    painter.setTransform(t);
-    painter.drawGlyphRun(origin, run);
-    DrawDecorations(painter, font, *face, origin, x, ToQColor(item.Color));
+    painter.setPen(layout.Color);
+    painter.setTransform(layout.Transform);
+    painter.drawGlyphRun(layout.Origin, layout.Run);
+    for (const QRectF& bar : layout.Bars)
+        painter.fillRect(bar, layout.Color);
     painter.restore();
+}
+
+void DrawTextItem(QPainter& painter, const TextItem& item)
+{
+    if (const std::optional<TextLayout> layout = LayOutText(item))
+        DrawTextLayout(painter, *layout);
 }
 
 } // namespace platform

@@ -18,12 +18,13 @@ namespace {
 // Small enough to stay in the processor's cache while it is parsed.
 constexpr size_t kWindowBytes = 256 * 1024;
 
-// pread that retries when a signal interrupts it; -1 with errno on failure.
-ssize_t ReadAt(int fd, unsigned char* into, size_t n, size_t at)
+// A read that is tried again when a signal interrupts it; -1 with errno on failure.
+template <typename Read>
+ssize_t Retrying(Read read)
 {
     ssize_t got;
     do
-        got = ::pread(fd, into, n, static_cast<off_t>(at));
+        got = read();
     while (got < 0 && errno == EINTR);
     return got;
 }
@@ -59,10 +60,7 @@ void TByteFile::ReadWhole()
     for (;;) {
         const size_t have = window_.size();
         window_.resize(have + kWindowBytes);
-        ssize_t got;
-        do
-            got = ::read(fd_, window_.data() + have, kWindowBytes);
-        while (got < 0 && errno == EINTR);
+        const ssize_t got = Retrying([&] { return ::read(fd_, window_.data() + have, kWindowBytes); });
         if (got < 0) {
             const int error = errno;
             Close();
@@ -89,7 +87,8 @@ void TByteFile::Close()
 // Moves the window to the position; a file that ends before the size it told ends there.
 void TByteFile::Refill()
 {
-    const ssize_t got = ReadAt(fd_, window_.data(), std::min(window_.size(), size_ - pos_), pos_);
+    const size_t n = std::min(window_.size(), size_ - pos_);
+    const ssize_t got = Retrying([&] { return ::pread(fd_, window_.data(), n, static_cast<off_t>(pos_)); });
     if (got < 0)
         RaiseLastOSError(errno, path_);
     windowPos_ = pos_;
