@@ -2,8 +2,19 @@
 
 #include "platform/canvas/LineRaster.h"
 
+#include <algorithm>
+
 namespace platform {
 namespace {
+
+// Widest round pen whose polylines Qt paints as the union of their segments, each
+// with its round ends; a six-pixel pen's joins differ from its ends.
+constexpr int kUnionMaxWidth = 5;
+
+uint32_t OpaquePixel(TColor c)
+{
+    return 0xFF000000u | (uint32_t(GetRValue(c)) << 16) | (uint32_t(GetGValue(c)) << 8) | GetBValue(c);
+}
 
 bool WalkableFormat(QImage::Format f)
 {
@@ -56,8 +67,7 @@ void ImageDevice::ThinPolyline(const TPoint* points, int count)
         PainterDevice::ThinPolyline(points, count);
         return;
     }
-    const TColor c = Pen().Color;
-    const uint32_t rgb = 0xFF000000u | (uint32_t(GetRValue(c)) << 16) | (uint32_t(GetGValue(c)) << 8) | GetBValue(c);
+    const uint32_t rgb = OpaquePixel(Pen().Color);
     uint32_t* const bits = reinterpret_cast<uint32_t*>(bits_);
     const qsizetype stride = stride_;
     if (XorMode())
@@ -67,6 +77,75 @@ void ImageDevice::ThinPolyline(const TPoint* points, int count)
         });
     else
         Walk(points, count, [=](int x, int y) { bits[y * stride + x] = rgb; });
+}
+
+// Stamps are painted once per segment, so XOR, which must not meet a pixel twice,
+// stays with Qt.
+bool ImageDevice::Stamping() const
+{
+    return bits_ != nullptr && !XorMode() && Pen().Width <= kStampMaxWidth && Unmapped();
+}
+
+// Qt cuts flat-ended segments at the edges of the picture and of a rectangular clip
+// before it rasterizes them, which moves their pixels there: such segments are
+// stamped only where no edge is near.
+bool ImageDevice::UncutBox(TPoint from, TPoint to) const
+{
+    const int grow = Pen().Width;
+    const QRect box = QRect(QPoint(std::min(from.X, to.X), std::min(from.Y, to.Y)),
+                            QPoint(std::max(from.X, to.X), std::max(from.Y, to.Y)))
+                          .adjusted(-grow, -grow, grow, grow);
+    return std::any_of(rects_.begin(), rects_.end(), [&](const QRect& r) { return r.contains(box); });
+}
+
+const Stamp* ImageDevice::StampOf(TPoint from, TPoint to) const
+{
+    if (!RasterizableLine(from, to) || (FlatCap() && !UncutBox(from, to)))
+        return nullptr;
+    return WideStamps::ForThisThread().Find(to.X - from.X, to.Y - from.Y, Pen().Width, FlatCap());
+}
+
+void ImageDevice::PaintStamp(TPoint at, const Stamp& stamp)
+{
+    const uint32_t rgb = OpaquePixel(Pen().Color);
+    uint32_t* const bits = reinterpret_cast<uint32_t*>(bits_);
+    for (const StampRun& run : stamp) {
+        const int y = at.Y + run.DY;
+        for (const QRect& r : rects_) {
+            if (y < r.top() || y > r.bottom())
+                continue;
+            const int x0 = std::max(at.X + run.X0, r.left());
+            const int x1 = std::min(at.X + run.X1, r.right());
+            if (x0 <= x1)
+                std::fill(bits + y * stride_ + x0, bits + y * stride_ + x1 + 1, rgb);
+        }
+    }
+}
+
+void ImageDevice::WideLine(TPoint from, TPoint to)
+{
+    const Stamp* stamp = Stamping() ? StampOf(from, to) : nullptr;
+    if (stamp)
+        PaintStamp(from, *stamp);
+    else
+        PainterDevice::WideLine(from, to);
+}
+
+void ImageDevice::WidePolyline(const TPoint* points, int count)
+{
+    bool stamped = Stamping() && !FlatCap() && Pen().Width <= kUnionMaxWidth;
+    stamps_.clear();
+    for (int i = 0; stamped && i + 1 < count; ++i) {
+        const Stamp* s = StampOf(points[i], points[i + 1]);
+        stamped = s != nullptr;
+        stamps_.push_back(s);
+    }
+    if (!stamped) {
+        PainterDevice::WidePolyline(points, count);
+        return;
+    }
+    for (int i = 0; i + 1 < count; ++i)
+        PaintStamp(points[i], *stamps_[size_t(i)]);
 }
 
 } // namespace platform

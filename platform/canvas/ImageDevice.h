@@ -1,8 +1,10 @@
 #pragma once
 // A canvas device on a 32-bit QImage. One-pixel lines are walked here, pixel by
 // pixel, with the original platform's rules (LineRaster.h), straight into the
-// image; everything else is painted by the QPainter it inherits.
+// image, and short segments of wider pens are stamped with the pixels Qt paints
+// for them (WideStamp.h); everything else is painted by the QPainter it inherits.
 #include "platform/canvas/PainterDevice.h"
+#include "platform/canvas/WideStamp.h"
 
 #include <vector>
 
@@ -21,8 +23,15 @@ public:
 
 protected:
     void ThinPolyline(const TPoint* points, int count) override;
+    void WideLine(TPoint from, TPoint to) override;
+    void WidePolyline(const TPoint* points, int count) override;
 
 private:
+    bool Stamping() const;
+    bool UncutBox(TPoint from, TPoint to) const;
+    const Stamp* StampOf(TPoint from, TPoint to) const;
+    void PaintStamp(TPoint at, const Stamp& stamp);
+
     template <class Plot>
     void Walk(const TPoint* points, int count, Plot plot);
 
@@ -30,6 +39,7 @@ private:
     uchar* bits_ = nullptr; // null: not a format the walk can write
     qsizetype stride_ = 0;
     std::vector<QRect> rects_; // where pixels may go: the clip within the image
+    std::vector<const Stamp*> stamps_; // WidePolyline's, kept for their storage
 };
 
 } // namespace platform

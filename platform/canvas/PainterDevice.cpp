@@ -132,7 +132,7 @@ void PainterDevice::Line(TPoint from, TPoint to)
         const TPoint points[2] = {from, to};
         ThinPolyline(points, 2);
     } else {
-        painter_->drawLine(QPoint(from.X, from.Y), QPoint(to.X, to.Y));
+        WideLine(from, to);
     }
 }
 
@@ -143,7 +143,7 @@ void PainterDevice::Polyline(const TPoint* points, int count)
     if (ThinPen())
         ThinPolyline(points, count);
     else
-        painter_->strokePath(PolylinePath(points, count), qpen_);
+        WidePolyline(points, count);
 }
 
 void PainterDevice::ThinPolyline(const TPoint* points, int count)
@@ -152,6 +152,16 @@ void PainterDevice::ThinPolyline(const TPoint* points, int count)
     for (int i = 0; i < count; ++i)
         q.append(QPoint(points[i].X, points[i].Y));
     painter_->drawPolyline(q.data(), int(q.size()));
+}
+
+void PainterDevice::WideLine(TPoint from, TPoint to)
+{
+    painter_->drawLine(QPoint(from.X, from.Y), QPoint(to.X, to.Y));
+}
+
+void PainterDevice::WidePolyline(const TPoint* points, int count)
+{
+    painter_->strokePath(PolylinePath(points, count), qpen_);
 }
 
 void PainterDevice::Shape(const QPainterPath& fill, const QPainterPath& outline)

@@ -45,12 +45,18 @@ public:
 protected:
     // One figure of one-pixel segments, each without its end point.
     virtual void ThinPolyline(const TPoint* points, int count);
+    // A segment, and one figure of segments, of a pen wider than a pixel.
+    virtual void WideLine(TPoint from, TPoint to);
+    virtual void WidePolyline(const TPoint* points, int count);
 
     const TPen& Pen() const { return pen_; }
     const TBrush& Brush() const { return brush_; }
     bool PenVisible() const { return pen_.Style != psClear; }
     bool ThinPen() const { return pen_.Width <= 1; }
     bool XorMode() const { return pen_.Mode == pmXor; }
+    bool FlatCap() const { return qpen_.capStyle() == Qt::FlatCap; }
+    // The painter maps no coordinates: device points are the picture's pixels.
+    bool Unmapped() const { return painter_->worldTransform().isIdentity(); }
     const std::optional<QRegion>& Clip() const { return clip_; }
 
 private:

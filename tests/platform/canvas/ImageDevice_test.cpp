@@ -1,0 +1,166 @@
+#include "platform/canvas/ImageDevice.h"
+#include "platform/canvas/WideStamp.h"
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QPainter>
+#include <QPainterPath>
+#include <QRegion>
+
+#include <random>
+#include <string>
+#include <vector>
+
+using platform::ImageDevice;
+
+namespace {
+
+constexpr QRgb kGround = 0xFF5A7896;
+constexpr TColor kInk = RGB(200, 30, 60);
+
+// Wide pens as the device makes them: round joins, flat ends only for geometric pens
+// that ask for them.
+TPen WidePen(int width, bool flat, TPenMode mode = pmCopy)
+{
+    TPen pen;
+    pen.Color = kInk;
+    pen.Width = width;
+    pen.Mode = mode;
+    pen.Geometric = flat;
+    pen.EndCap = flat ? pecFlat : pecRound;
+    return pen;
+}
+
+QPen QtPen(const TPen& pen)
+{
+    return QPen(QColor(GetRValue(pen.Color), GetGValue(pen.Color), GetBValue(pen.Color)), pen.Width,
+                Qt::SolidLine, pen.EndCap == pecFlat ? Qt::FlatCap : Qt::RoundCap, Qt::RoundJoin);
+}
+
+enum class TClip { None, Rect, Views };
+
+struct TStroke {
+    TPen Pen;
+    std::vector<TPoint> Points; // two: a line; more: a polyline
+    TClip Clip = TClip::None;
+};
+
+// One view's clip, and two views'.
+const QRegion& ClipOf(TClip clip)
+{
+    static const QRegion rect(15, 12, 90, 70);
+    static const QRegion views = QRegion(10, 8, 70, 50) + QRegion(90, 30, 40, 70);
+    return clip == TClip::Rect ? rect : views;
+}
+
+QImage Ground()
+{
+    QImage image(140, 110, QImage::Format_RGB32);
+    image.fill(kGround);
+    return image;
+}
+
+// The stroke painted through the device, and by Qt's own painter.
+QImage ThroughDevice(const TStroke& s)
+{
+    QImage image = Ground();
+    ImageDevice device(image);
+    device.SetPen(s.Pen);
+    if (s.Clip != TClip::None)
+        device.SetClip(&ClipOf(s.Clip));
+    if (s.Points.size() == 2)
+        device.Line(s.Points[0], s.Points[1]);
+    else
+        device.Polyline(s.Points.data(), int(s.Points.size()));
+    return image;
+}
+
+QImage ThroughQt(const TStroke& s)
+{
+    QImage image = Ground();
+    QPainter painter(&image);
+    painter.setPen(QtPen(s.Pen));
+    if (s.Pen.Mode == pmXor)
+        painter.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
+    if (s.Clip != TClip::None)
+        painter.setClipRegion(ClipOf(s.Clip));
+    if (s.Points.size() == 2) {
+        painter.drawLine(QPoint(s.Points[0].X, s.Points[0].Y), QPoint(s.Points[1].X, s.Points[1].Y));
+    } else {
+        QPainterPath path;
+        path.moveTo(s.Points[0].X, s.Points[0].Y);
+        for (size_t i = 1; i < s.Points.size(); ++i)
+            path.lineTo(s.Points[i].X, s.Points[i].Y);
+        painter.strokePath(path, painter.pen());
+    }
+    return image;
+}
+
+std::string Describe(const TStroke& s)
+{
+    std::string d = "width " + std::to_string(s.Pen.Width) + (s.Pen.EndCap == pecFlat ? " flat" : " round")
+        + (s.Clip == TClip::Rect ? " in a rectangle" : s.Clip == TClip::Views ? " in views" : "") + ":";
+    for (const TPoint& p : s.Points)
+        d += " (" + std::to_string(p.X) + "," + std::to_string(p.Y) + ")";
+    return d;
+}
+
+// Random strokes of short segments, the ones that are stamped, anywhere on the
+// image and across its edges, a few segments of zero length among them.
+std::vector<TStroke> RandomStrokes(int count, int maxPoints, int minWidth, int maxWidth, bool flatToo)
+{
+    std::mt19937 rng(20261216);
+    std::uniform_int_distribution<int> x(-30, 170), y(-30, 140), step(-platform::kStampReach, platform::kStampReach),
+        points(2, maxPoints), width(minWidth, maxWidth), coin(0, 3);
+    std::vector<TStroke> strokes;
+    for (int i = 0; i < count; ++i) {
+        TStroke s{WidePen(width(rng), flatToo && coin(rng) == 0), {{x(rng), y(rng)}}, TClip(coin(rng) % 3)};
+        const int n = points(rng);
+        while (int(s.Points.size()) < n) {
+            const TPoint last = s.Points.back();
+            s.Points.push_back(coin(rng) == 0 && n > 2 ? last : TPoint{last.X + step(rng) / 2, last.Y + step(rng) / 2});
+        }
+        strokes.push_back(s);
+    }
+    return strokes;
+}
+
+void ExpectAsQtPaints(const std::vector<TStroke>& strokes)
+{
+    int differing = 0;
+    for (const TStroke& s : strokes) {
+        if (ThroughDevice(s) != ThroughQt(s) && ++differing <= 5)
+            ADD_FAILURE() << "not as Qt paints it: " << Describe(s);
+    }
+    EXPECT_EQ(differing, 0) << "of " << strokes.size();
+}
+
+TEST(ImageDevice, WideSegmentsPaintWhatQtPaints)
+{
+    ExpectAsQtPaints(RandomStrokes(3000, 2, 2, platform::kStampMaxWidth, true));
+}
+
+TEST(ImageDevice, WidePolylinesPaintWhatQtPaints)
+{
+    ExpectAsQtPaints(RandomStrokes(3000, 9, 2, 7, true));
+}
+
+// What is not stamped still reaches Qt: long segments, pens wider than the stamps,
+// XOR, and segments a stamp cannot hold.
+TEST(ImageDevice, WideStrokesBeyondTheStampsAreQts)
+{
+    const TStroke cases[] = {
+        {WidePen(2, false), {{-40, 5}, {180, 100}}},
+        {WidePen(3, true), {{5, 100}, {130, 2}}, TClip::Views},
+        {WidePen(platform::kStampMaxWidth + 3, false), {{20, 20}, {40, 70}}},
+        {WidePen(2, false, pmXor), {{10, 10}, {30, 20}, {20, 40}, {25, 12}}},
+        {WidePen(3, false, pmXor), {{10, 60}, {40, 90}}},
+        {WidePen(2, false), {{10, 10}, {30, 20}, {120, 100}, {100, 104}}},
+        {WidePen(2, false), {{10, 10}, {10, 10}}},
+        {WidePen(4, false), {{1 << 30, 5}, {(1 << 30) + 20, 9}}},
+    };
+    ExpectAsQtPaints(std::vector<TStroke>(std::begin(cases), std::end(cases)));
+}
+
+} // namespace
