@@ -25,10 +25,11 @@ double Distance(const TPoint& a, const TPoint& b)
     return std::sqrt(dx * dx + dy * dy);
 }
 
-// The point at distance back from `to` towards `from`, halves rounded to even.
-TPoint PointBefore(const TPoint& to, const TPoint& from, double back)
+// The point at distance back from `to` towards `from`, halves rounded to even;
+// length is Distance(from, to).
+TPoint PointBefore(const TPoint& to, const TPoint& from, double back, double length)
 {
-    const double f = back / Distance(from, to);
+    const double f = back / length;
     // In doubles: the difference of two far-apart pixels overflows an int.
     return {static_cast<int32_t>(std::nearbyint(to.X + (static_cast<double>(from.X) - to.X) * f)),
             static_cast<int32_t>(std::nearbyint(to.Y + (static_cast<double>(from.Y) - to.Y) * f))};
@@ -220,9 +221,11 @@ void DrawPatternPolyline(std::span<const TPoint> Points, TCanvas& Canvas, TColor
     std::size_t j = 0;
     double acc = 0;    // length of the polyline from its first point to Points[j]
     double before = 0; // the same to Points[j - 1]
+    double segment = 0; // from Points[j - 1] to Points[j]
     const auto advance = [&] {
         before = acc;
-        acc += Distance(Points[j], Points[j + 1]);
+        segment = Distance(Points[j], Points[j + 1]);
+        acc += segment;
         ++j;
     };
     TPatternCursor pattern(Pattern, width);
@@ -264,7 +267,7 @@ void DrawPatternPolyline(std::span<const TPoint> Points, TCanvas& Canvas, TColor
         }
         dash.clear();
         if (start < acc)
-            dash.push_back(PointBefore(Points[j], Points[j - 1], acc - start));
+            dash.push_back(PointBefore(Points[j], Points[j - 1], acc - start, segment));
         while (acc <= end) {
             dash.push_back(Points[j]);
             if (j == n)
@@ -273,7 +276,7 @@ void DrawPatternPolyline(std::span<const TPoint> Points, TCanvas& Canvas, TColor
         }
         // An end exactly on a corner is that corner, already taken.
         if (end < acc && end > before)
-            dash.push_back(PointBefore(Points[j], Points[j - 1], acc - end));
+            dash.push_back(PointBefore(Points[j], Points[j - 1], acc - end, segment));
         if (!IsOutside(dash, drawn))
             StrokePolyline(dash, Canvas);
         start = end + pattern.Next(); // over the gap

@@ -131,21 +131,51 @@ void ImageDevice::WideLine(TPoint from, TPoint to)
         PainterDevice::WideLine(from, to);
 }
 
+// Round pens up to kUnionMaxWidth paint a polyline, or a path of them, as the union
+// of its segments.
+bool ImageDevice::Unioning() const
+{
+    return Stamping() && !FlatCap() && Pen().Width <= kUnionMaxWidth;
+}
+
+bool ImageDevice::CollectStamps(const TPoint* points, int count)
+{
+    for (int i = 0; i + 1 < count; ++i) {
+        const Stamp* s = StampOf(points[i], points[i + 1]);
+        if (!s)
+            return false;
+        stamps_.push_back({points[i], s});
+    }
+    return true;
+}
+
+void ImageDevice::PaintStamps()
+{
+    for (const auto& [at, stamp] : stamps_)
+        PaintStamp(at, *stamp);
+}
+
 void ImageDevice::WidePolyline(const TPoint* points, int count)
 {
-    bool stamped = Stamping() && !FlatCap() && Pen().Width <= kUnionMaxWidth;
     stamps_.clear();
-    for (int i = 0; stamped && i + 1 < count; ++i) {
-        const Stamp* s = StampOf(points[i], points[i + 1]);
-        stamped = s != nullptr;
-        stamps_.push_back(s);
-    }
-    if (!stamped) {
+    if (Unioning() && CollectStamps(points, count))
+        PaintStamps();
+    else
         PainterDevice::WidePolyline(points, count);
-        return;
-    }
-    for (int i = 0; i + 1 < count; ++i)
-        PaintStamp(points[i], *stamps_[size_t(i)]);
+}
+
+bool ImageDevice::WideFigures(const CanvasPath& path)
+{
+    if (!Unioning())
+        return false;
+    stamps_.clear();
+    const std::vector<TPoint>& points = path.Points();
+    const std::vector<unsigned char>& types = path.Types();
+    for (size_t i = 0; i + 1 < points.size(); ++i)
+        if (types[i + 1] != PT_MOVETO && !CollectStamps(&points[i], 2))
+            return false;
+    PaintStamps();
+    return true;
 }
 
 } // namespace platform

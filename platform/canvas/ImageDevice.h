@@ -6,6 +6,7 @@
 #include "platform/canvas/PainterDevice.h"
 #include "platform/canvas/WideStamp.h"
 
+#include <utility>
 #include <vector>
 
 namespace platform {
@@ -25,12 +26,17 @@ protected:
     void ThinPolyline(const TPoint* points, int count) override;
     void WideLine(TPoint from, TPoint to) override;
     void WidePolyline(const TPoint* points, int count) override;
+    bool WideFigures(const CanvasPath& path) override;
 
 private:
     bool Stamping() const;
     bool UncutBox(TPoint from, TPoint to) const;
     const Stamp* StampOf(TPoint from, TPoint to) const;
     void PaintStamp(TPoint at, const Stamp& stamp);
+    bool Unioning() const;
+    // Adds the stamps of the segments of a polyline; false when one has none.
+    bool CollectStamps(const TPoint* points, int count);
+    void PaintStamps();
 
     template <class Plot>
     void Walk(const TPoint* points, int count, Plot plot);
@@ -39,7 +45,7 @@ private:
     uchar* bits_ = nullptr; // null: not a format the walk can write
     qsizetype stride_ = 0;
     std::vector<QRect> rects_; // where pixels may go: the clip within the image
-    std::vector<const Stamp*> stamps_; // WidePolyline's, kept for their storage
+    std::vector<std::pair<TPoint, const Stamp*>> stamps_; // collected, kept for their storage
 };
 
 } // namespace platform

@@ -55,9 +55,13 @@ void WalkLine(TPoint a, TPoint b, int left, int top, int right, int bottom, Plot
 
     // minor(i) = minor0 + floor((2·i·dm + n) / 2n), kept as quotient and remainder.
     const int64_t den = 2 * n;
-    const int64_t num = 2 * i0 * dm + n;
-    int64_t q = FloorDiv(num, den);
-    int64_t r = num - q * den;
+    // Most walks start at their first step, where the quotient is 0 without a division.
+    int64_t q = 0, r = n;
+    if (i0 > 0) {
+        const int64_t num = 2 * i0 * dm + n;
+        q = FloorDiv(num, den);
+        r = num - q * den;
+    }
     const int64_t inc = 2 * dm;
     for (int64_t i = i0; i <= i1; ++i) {
         const int64_t m = minor0 + q;

@@ -22,15 +22,25 @@ namespace {
 // other, to Qt's 1/64 pixel.
 constexpr qreal kFillShift = 0.5 - 1.0 / 64;
 
-QPen ToQPen(const TPen& pen)
+// What of a pen Qt's pen holds: the mode is the painter's composition, and one-pixel
+// pens are alike whatever their kind.
+PenLook LookOf(const TPen& pen)
 {
     if (pen.Style == psClear)
-        return QPen(Qt::NoPen);
-    const QColor color = ToQColor(pen.Color);
+        return {true, 0, 0, false};
     if (pen.Width <= 1)
+        return {false, pen.Color, 0, true};
+    return {false, pen.Color, pen.Width, pen.Geometric && pen.EndCap == pecFlat};
+}
+
+QPen ToQPen(const PenLook& look)
+{
+    if (look.Clear)
+        return QPen(Qt::NoPen);
+    const QColor color = ToQColor(look.Color);
+    if (look.Width == 0)
         return QPen(color, 0, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
-    const Qt::PenCapStyle cap = pen.Geometric && pen.EndCap == pecFlat ? Qt::FlatCap : Qt::RoundCap;
-    return QPen(color, pen.Width, Qt::SolidLine, cap, Qt::RoundJoin);
+    return QPen(color, look.Width, Qt::SolidLine, look.FlatCap ? Qt::FlatCap : Qt::RoundCap, Qt::RoundJoin);
 }
 
 QPainterPath PolylinePath(const TPoint* points, int count)
@@ -63,11 +73,15 @@ PainterDevice::PainterDevice(QPaintDevice& device) : owned_(std::make_unique<QPa
     if (device.paintEngine())
         owned_->begin(&device);
     painter_ = owned_.get();
+    look_ = LookOf(pen_);
+    qpen_ = ToQPen(look_);
     SetPen(pen_);
 }
 
 PainterDevice::PainterDevice(QPainter& painter) : painter_(&painter)
 {
+    look_ = LookOf(pen_);
+    qpen_ = ToQPen(look_);
     SetPen(pen_);
 }
 
@@ -99,11 +113,16 @@ int PainterDevice::DpiY() const
 
 void PainterDevice::SetPen(const TPen& pen)
 {
+    // Pens change with nearly every entity, most often to one that looks the same.
     pen_ = pen;
-    qpen_ = ToQPen(pen);
+    if (const PenLook look = LookOf(pen); !(look == look_)) {
+        look_ = look;
+        qpen_ = ToQPen(look);
+    }
     if (!IsActive())
         return;
-    painter_->setPen(qpen_);
+    if (painter_->pen() != qpen_)
+        painter_->setPen(qpen_);
     painter_->setCompositionMode(pen.Mode == pmXor ? QPainter::RasterOp_SourceXorDestination
                                                    : QPainter::CompositionMode_SourceOver);
 }
@@ -185,6 +204,8 @@ void PainterDevice::Shape(const QPainterPath& fill, const QPainterPath& outline)
 
 void PainterDevice::StrokePath(const CanvasPath& path)
 {
+    if (IsActive() && PenVisible() && !ThinPen() && path.OpenStraight() && WideFigures(path))
+        return;
     if (!IsActive() || !PenVisible() || !ThinPen() || !path.OpenStraight()) {
         CanvasDevice::StrokePath(path);
         return;

@@ -13,6 +13,15 @@
 
 namespace platform {
 
+// What a pen looks like when Qt paints with it.
+struct PenLook {
+    bool Clear = false;
+    TColor Color = clBlack;
+    int Width = 0; // 0: one pixel
+    bool FlatCap = true;
+    friend bool operator==(const PenLook&, const PenLook&) = default;
+};
+
 class PainterDevice : public CanvasDevice {
 public:
     // Begins a painter of its own on device; a device that cannot be painted
@@ -48,13 +57,16 @@ protected:
     // A segment, and one figure of segments, of a pen wider than a pixel.
     virtual void WideLine(TPoint from, TPoint to);
     virtual void WidePolyline(const TPoint* points, int count);
+    // Strokes the figures of an open, straight path with a wide pen, when the device
+    // can do it itself: false leaves them to the painter.
+    virtual bool WideFigures(const CanvasPath&) { return false; }
 
     const TPen& Pen() const { return pen_; }
     const TBrush& Brush() const { return brush_; }
     bool PenVisible() const { return pen_.Style != psClear; }
     bool ThinPen() const { return pen_.Width <= 1; }
     bool XorMode() const { return pen_.Mode == pmXor; }
-    bool FlatCap() const { return qpen_.capStyle() == Qt::FlatCap; }
+    bool FlatCap() const { return look_.FlatCap; }
     // The painter maps no coordinates: device points are the picture's pixels.
     bool Unmapped() const { return painter_->worldTransform().isIdentity(); }
     const std::optional<QRegion>& Clip() const { return clip_; }
@@ -72,7 +84,8 @@ private:
     QPainter* painter_ = nullptr;
     TPen pen_;
     TBrush brush_;
-    QPen qpen_;
+    PenLook look_;
+    QPen qpen_; // look_'s
     std::optional<QRegion> clip_;
     std::vector<TPoint> figure_; // StrokePath's current figure, kept for its storage
 };

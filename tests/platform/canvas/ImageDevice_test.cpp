@@ -1,3 +1,4 @@
+#include "platform/canvas/CanvasPath.h"
 #include "platform/canvas/ImageDevice.h"
 #include "platform/canvas/WideStamp.h"
 
@@ -144,6 +145,44 @@ TEST(ImageDevice, WideSegmentsPaintWhatQtPaints)
 TEST(ImageDevice, WidePolylinesPaintWhatQtPaints)
 {
     ExpectAsQtPaints(RandomStrokes(3000, 9, 2, 7, true));
+}
+
+// A path of several figures, as dashes come: its figures' pixels, each figure
+// the union of its segments.
+TEST(ImageDevice, WidePathsPaintWhatQtPaints)
+{
+    int differing = 0;
+    const std::vector<TStroke> figures = RandomStrokes(4000, 5, 2, 7, false);
+    for (size_t i = 0; i + 3 < figures.size(); i += 3) {
+        platform::CanvasPath path;
+        path.Begin();
+        for (size_t f = i; f < i + 3; ++f) {
+            path.StartFigure(figures[f].Points.front());
+            for (size_t k = 1; k < figures[f].Points.size(); ++k)
+                path.AddLine(figures[f].Points[k]);
+            path.EndFigure();
+        }
+        path.End();
+        const TStroke& s = figures[i];
+        QImage ours = Ground();
+        {
+            ImageDevice device(ours);
+            device.SetPen(s.Pen);
+            if (s.Clip != TClip::None)
+                device.SetClip(&ClipOf(s.Clip));
+            device.StrokePath(path);
+        }
+        QImage qts = Ground();
+        {
+            QPainter painter(&qts);
+            if (s.Clip != TClip::None)
+                painter.setClipRegion(ClipOf(s.Clip));
+            painter.strokePath(path.Outline(), QtPen(s.Pen));
+        }
+        if (ours != qts && ++differing <= 5)
+            ADD_FAILURE() << "not as Qt paints it, the first of three figures: " << Describe(s);
+    }
+    EXPECT_EQ(differing, 0);
 }
 
 // What is not stamped still reaches Qt: long segments, pens wider than the stamps,
