@@ -55,7 +55,8 @@ public:
     double Next()
     {
         const double length = width_ * pattern_[k_];
-        k_ = (k_ + 1) % pattern_.size();
+        if (++k_ == pattern_.size())
+            k_ = 0;
         return length;
     }
 
@@ -116,9 +117,14 @@ TStretch VisibleStretch(const TPoint& a, const TPoint& b, const TDrawnRect& r)
 // A polyline wholly on one side of the rectangle; its stroke lies within the hull of its points.
 bool IsOutside(const std::vector<TPoint>& points, const TDrawnRect& r)
 {
-    const auto all = [&](auto outside) { return std::all_of(points.begin(), points.end(), outside); };
-    return all([&](const TPoint& p) { return p.X < r.Left; }) || all([&](const TPoint& p) { return p.X > r.Right; })
-        || all([&](const TPoint& p) { return p.Y < r.Top; }) || all([&](const TPoint& p) { return p.Y > r.Bottom; });
+    bool left = true, right = true, above = true, below = true;
+    for (const TPoint& p : points) {
+        left = left && p.X < r.Left;
+        right = right && p.X > r.Right;
+        above = above && p.Y < r.Top;
+        below = below && p.Y > r.Bottom;
+    }
+    return left || right || above || below;
 }
 
 // The whole periods of dashes that fit between a dash ending at `end` and `limit`.

@@ -22,7 +22,7 @@ inline void UseBenchSettings()
 }
 
 // Lines 5 .. 100 mm long all over the A1 sheet: 60 % solid, 30 % dashed, 10 % random.
-inline std::vector<CDataSen> BenchLines()
+inline std::vector<CDataSen> BenchLines(int count = kBenchLines)
 {
     std::mt19937 rng(20240607);
     std::uniform_real_distribution<double> x(-420, 420), y(-297, 297), len(5, 100),
@@ -30,8 +30,8 @@ inline std::vector<CDataSen> BenchLines()
     std::uniform_int_distribution<int> kind(0, 9), dashed(2, 9), random(11, 15), color(1, 8),
         layer(0, 15);
     std::vector<CDataSen> lines;
-    lines.reserve(kBenchLines);
-    for (int i = 0; i < kBenchLines; ++i) {
+    lines.reserve(static_cast<size_t>(count));
+    for (int i = 0; i < count; ++i) {
         const int k = kind(rng);
         const int type = k < 6 ? 1 : k < 9 ? dashed(rng) : random(rng);
         const double x1 = x(rng), y1 = y(rng), l = len(rng), a = angle(rng);
