@@ -41,13 +41,17 @@ void ImageDevice::SetClip(const QRegion* clip)
     rects_.clear();
     if (!clip) {
         rects_.push_back(bounds);
-        return;
+    } else {
+        for (const QRect& r : *clip) {
+            const QRect inside = r & bounds;
+            if (!inside.isEmpty())
+                rects_.push_back(inside);
+        }
     }
-    for (const QRect& r : *clip) {
-        const QRect inside = r & bounds;
-        if (!inside.isEmpty())
-            rects_.push_back(inside);
-    }
+    QRect box;
+    for (const QRect& r : rects_)
+        box |= r;
+    box_ = {box.left(), box.top(), box.right(), box.bottom()};
 }
 
 template <class Plot>
@@ -105,30 +109,52 @@ const Stamp* ImageDevice::StampOf(TPoint from, TPoint to) const
     return WideStamps::ForThisThread().Find(to.X - from.X, to.Y - from.Y, Pen().Width, FlatCap());
 }
 
+void ImageDevice::FillRun(int y, int x0, int x1, uint32_t rgb)
+{
+    uint32_t* const row = reinterpret_cast<uint32_t*>(bits_) + y * stride_;
+    for (const QRect& r : rects_) {
+        if (y < r.top() || y > r.bottom())
+            continue;
+        const int from = std::max(x0, r.left());
+        const int to = std::min(x1, r.right());
+        if (from <= to)
+            std::fill(row + from, row + to + 1, rgb);
+    }
+}
+
 void ImageDevice::PaintStamp(TPoint at, const Stamp& stamp)
 {
     const uint32_t rgb = OpaquePixel(Pen().Color);
-    uint32_t* const bits = reinterpret_cast<uint32_t*>(bits_);
-    for (const StampRun& run : stamp) {
-        const int y = at.Y + run.DY;
-        for (const QRect& r : rects_) {
-            if (y < r.top() || y > r.bottom())
-                continue;
-            const int x0 = std::max(at.X + run.X0, r.left());
-            const int x1 = std::min(at.X + run.X1, r.right());
-            if (x0 <= x1)
-                std::fill(bits + y * stride_ + x0, bits + y * stride_ + x1 + 1, rgb);
-        }
-    }
+    for (const StampRun& run : stamp)
+        FillRun(at.Y + run.DY, at.X + run.X0, at.X + run.X1, rgb);
+}
+
+// Qt cuts flat ends at the clip before it rasterizes them, which stays with Qt.
+bool ImageDevice::StrokeLong(TPoint from, TPoint to)
+{
+    return !FlatCap() && segment_.Stroke(from, to, Pen().Width, box_);
+}
+
+void ImageDevice::PaintSpans()
+{
+    const uint32_t rgb = OpaquePixel(Pen().Color);
+    for (const SpanRow& s : segment_.Spans())
+        FillRun(s.Y, s.X0, s.X1, rgb);
 }
 
 void ImageDevice::WideLine(TPoint from, TPoint to)
 {
-    const Stamp* stamp = Stamping() ? StampOf(from, to) : nullptr;
-    if (stamp)
-        PaintStamp(from, *stamp);
-    else
-        PainterDevice::WideLine(from, to);
+    if (Stamping()) {
+        if (const Stamp* stamp = StampOf(from, to)) {
+            PaintStamp(from, *stamp);
+            return;
+        }
+        if (StrokeLong(from, to)) {
+            PaintSpans();
+            return;
+        }
+    }
+    PainterDevice::WideLine(from, to);
 }
 
 // Round pens up to kUnionMaxWidth paint a polyline, or a path of them, as the union

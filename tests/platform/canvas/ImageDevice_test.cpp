@@ -9,6 +9,7 @@
 #include <QPainterPath>
 #include <QRegion>
 
+#include <cmath>
 #include <random>
 #include <string>
 #include <vector>
@@ -127,6 +128,34 @@ std::vector<TStroke> RandomStrokes(int count, int maxPoints, int minWidth, int m
     return strokes;
 }
 
+// Random long segments, all of them through or near the image (but a few far
+// beyond it), in any direction, straight along an axis and at 45° too; a third
+// start there and a third end there, so that their caps are seen.
+std::vector<TStroke> RandomLongSegments(int count)
+{
+    std::mt19937 rng(20261217);
+    std::uniform_int_distribution<int> x(-40, 180), y(-40, 150), length(platform::kStampReach + 1, 4000),
+        width(2, platform::kStampMaxWidth), kind(0, 7), far(-1000000, 1000000);
+    std::uniform_real_distribution<double> angle(0, 6.283185307179586), along(0, 1);
+    std::vector<TStroke> strokes;
+    for (int i = 0; i < count; ++i) {
+        const int n = length(rng), k = kind(rng);
+        const double a = angle(rng);
+        const int sx = std::cos(a) < 0 ? -1 : 1, sy = std::sin(a) < 0 ? -1 : 1;
+        const TPoint v = k == 0 ? TPoint{sx * n, 0}
+            : k == 1            ? TPoint{0, sy * n}
+            : k == 2            ? TPoint{sx * n, sy * n}
+                                : TPoint{int(std::lround(n * std::cos(a))), int(std::lround(n * std::sin(a)))};
+        const TPoint through = k == 7 ? TPoint{far(rng), far(rng)} : TPoint{x(rng), y(rng)};
+        const int end = kind(rng) % 3;
+        const double t = end == 0 ? 0 : end == 1 ? 1 : along(rng);
+        const TPoint from{through.X - int(std::lround(t * v.X)), through.Y - int(std::lround(t * v.Y))};
+        strokes.push_back({WidePen(width(rng), kind(rng) == 0), {from, {from.X + v.X, from.Y + v.Y}},
+                           TClip(kind(rng) % 3)});
+    }
+    return strokes;
+}
+
 void ExpectAsQtPaints(const std::vector<TStroke>& strokes)
 {
     int differing = 0;
@@ -145,6 +174,11 @@ TEST(ImageDevice, WideSegmentsPaintWhatQtPaints)
 TEST(ImageDevice, WidePolylinesPaintWhatQtPaints)
 {
     ExpectAsQtPaints(RandomStrokes(3000, 9, 2, 7, true));
+}
+
+TEST(ImageDevice, LongWideSegmentsPaintWhatQtPaints)
+{
+    ExpectAsQtPaints(RandomLongSegments(3000));
 }
 
 // A path of several figures, as dashes come: its figures' pixels, each figure
