@@ -132,29 +132,35 @@ void ImageDevice::PaintStamp(TPoint at, const Stamp& stamp)
 // Qt cuts flat ends at the clip before it rasterizes them, which stays with Qt.
 bool ImageDevice::StrokeLong(TPoint from, TPoint to)
 {
-    return !FlatCap() && segment_.Stroke(from, to, Pen().Width, box_);
+    if (FlatCap() || !segment_.Stroke(from, to, Pen().Width, box_))
+        return false;
+    spans_.insert(spans_.end(), segment_.Spans().begin(), segment_.Spans().end());
+    return true;
 }
 
-void ImageDevice::PaintSpans()
+void ImageDevice::ClearCollected()
 {
+    stamps_.clear();
+    spans_.clear();
+}
+
+void ImageDevice::PaintCollected()
+{
+    for (const auto& [at, stamp] : stamps_)
+        PaintStamp(at, *stamp);
     const uint32_t rgb = OpaquePixel(Pen().Color);
-    for (const SpanRow& s : segment_.Spans())
+    for (const SpanRow& s : spans_)
         FillRun(s.Y, s.X0, s.X1, rgb);
 }
 
 void ImageDevice::WideLine(TPoint from, TPoint to)
 {
-    if (Stamping()) {
-        if (const Stamp* stamp = StampOf(from, to)) {
-            PaintStamp(from, *stamp);
-            return;
-        }
-        if (StrokeLong(from, to)) {
-            PaintSpans();
-            return;
-        }
-    }
-    PainterDevice::WideLine(from, to);
+    const TPoint ends[] = {from, to};
+    ClearCollected();
+    if (Stamping() && CollectStamps(ends, 2))
+        PaintCollected();
+    else
+        PainterDevice::WideLine(from, to);
 }
 
 // Round pens up to kUnionMaxWidth paint a polyline, or a path of them, as the union
@@ -167,25 +173,19 @@ bool ImageDevice::Unioning() const
 bool ImageDevice::CollectStamps(const TPoint* points, int count)
 {
     for (int i = 0; i + 1 < count; ++i) {
-        const Stamp* s = StampOf(points[i], points[i + 1]);
-        if (!s)
+        if (const Stamp* s = StampOf(points[i], points[i + 1]))
+            stamps_.push_back({points[i], s});
+        else if (!StrokeLong(points[i], points[i + 1]))
             return false;
-        stamps_.push_back({points[i], s});
     }
     return true;
 }
 
-void ImageDevice::PaintStamps()
-{
-    for (const auto& [at, stamp] : stamps_)
-        PaintStamp(at, *stamp);
-}
-
 void ImageDevice::WidePolyline(const TPoint* points, int count)
 {
-    stamps_.clear();
+    ClearCollected();
     if (Unioning() && CollectStamps(points, count))
-        PaintStamps();
+        PaintCollected();
     else
         PainterDevice::WidePolyline(points, count);
 }
@@ -194,13 +194,13 @@ bool ImageDevice::WideFigures(const CanvasPath& path)
 {
     if (!Unioning())
         return false;
-    stamps_.clear();
+    ClearCollected();
     const std::vector<TPoint>& points = path.Points();
     const std::vector<unsigned char>& types = path.Types();
     for (size_t i = 0; i + 1 < points.size(); ++i)
         if (types[i + 1] != PT_MOVETO && !CollectStamps(&points[i], 2))
             return false;
-    PaintStamps();
+    PaintCollected();
     return true;
 }
 

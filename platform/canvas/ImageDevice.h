@@ -36,13 +36,14 @@ private:
     const Stamp* StampOf(TPoint from, TPoint to) const;
     void PaintStamp(TPoint at, const Stamp& stamp);
     void FillRun(int y, int x0, int x1, uint32_t rgb);
-    // Rasterizes a segment no stamp holds into segment_; false when it cannot.
+    // Adds the spans of a segment no stamp holds; false when it cannot.
     bool StrokeLong(TPoint from, TPoint to);
-    void PaintSpans();
     bool Unioning() const;
-    // Adds the stamps of the segments of a polyline; false when one has none.
+    // Adds the stamps of the segments of a polyline, or their spans when they are
+    // long; false when one has neither.
     bool CollectStamps(const TPoint* points, int count);
-    void PaintStamps();
+    void ClearCollected();
+    void PaintCollected();
 
     template <class Plot>
     void Walk(const TPoint* points, int count, Plot plot);
@@ -54,6 +55,7 @@ private:
     RasterBox box_{};          // their bounding box, where Qt's rasterizer works
     WideSegment segment_;
     std::vector<std::pair<TPoint, const Stamp*>> stamps_; // collected, kept for their storage
+    std::vector<SpanRow> spans_;                          // collected likewise
 };
 
 } // namespace platform

@@ -19,8 +19,7 @@ struct SpanRow {
 };
 
 // The pixels the engine rasterizes within, inclusive: the picture, cut to the
-// bounding box of the clip. Its top matters: rows of an edge that starts above it
-// are stepped from there.
+// bounding box of the clip.
 struct RasterBox {
     int Left, Top, Right, Bottom;
 };

@@ -181,6 +181,24 @@ TEST(ImageDevice, LongWideSegmentsPaintWhatQtPaints)
     ExpectAsQtPaints(RandomLongSegments(3000));
 }
 
+// Polylines of long and short segments: round pens that paint them as the union of
+// their segments, and wider ones that Qt paints.
+TEST(ImageDevice, LongWidePolylinesPaintWhatQtPaints)
+{
+    std::vector<TStroke> polylines = RandomLongSegments(3000);
+    std::mt19937 rng(20261218);
+    std::uniform_int_distribution<int> step(-2 * platform::kStampReach, 2 * platform::kStampReach), points(1, 6),
+        width(2, 7);
+    for (TStroke& s : polylines) {
+        s.Pen.Width = width(rng);
+        for (int n = points(rng); n > 0; --n) {
+            const TPoint last = s.Points.back();
+            s.Points.push_back({last.X + step(rng), last.Y + step(rng)});
+        }
+    }
+    ExpectAsQtPaints(polylines);
+}
+
 // A path of several figures, as dashes come: its figures' pixels, each figure
 // the union of its segments.
 TEST(ImageDevice, WidePathsPaintWhatQtPaints)
