@@ -1,5 +1,6 @@
 #include "platform/canvas/ImageDevice.h"
 
+#include "platform/canvas/FlatLine.h"
 #include "platform/canvas/LineRaster.h"
 
 #include <algorithm>
@@ -92,7 +93,7 @@ bool ImageDevice::Stamping() const
 
 // Qt cuts flat-ended segments at the edges of the picture and of a rectangular clip
 // before it rasterizes them, which moves their pixels there: such segments are
-// stamped only where no edge is near.
+// stamped only where no edge is near, and rasterized with the cut elsewhere.
 bool ImageDevice::UncutBox(TPoint from, TPoint to) const
 {
     const int grow = Pen().Width;
@@ -129,10 +130,11 @@ void ImageDevice::PaintStamp(TPoint at, const Stamp& stamp)
         FillRun(at.Y + run.DY, at.X + run.X0, at.X + run.X1, rgb);
 }
 
-// Qt cuts flat ends at the clip before it rasterizes them, which stays with Qt.
 bool ImageDevice::StrokeLong(TPoint from, TPoint to)
 {
-    if (FlatCap() || !segment_.Stroke(from, to, Pen().Width, box_))
+    if (FlatCap())
+        return FlatLineSpans(from, to, Pen().Width, box_, spans_);
+    if (!segment_.Stroke(from, to, Pen().Width, box_))
         return false;
     spans_.insert(spans_.end(), segment_.Spans().begin(), segment_.Spans().end());
     return true;
@@ -190,9 +192,24 @@ void ImageDevice::WidePolyline(const TPoint* points, int count)
         PainterDevice::WidePolyline(points, count);
 }
 
+// Qt paints a path of lone segments of a flat pen line by line, as it draws lines.
+bool ImageDevice::LoneSegments(const CanvasPath& path) const
+{
+    const std::vector<TPoint>& points = path.Points();
+    const std::vector<unsigned char>& types = path.Types();
+    int distinct = 0;
+    for (size_t i = 0; i < points.size(); ++i) {
+        if (types[i] == PT_MOVETO)
+            distinct = 1;
+        else if (!(points[i] == points[i - 1]) && ++distinct > 2)
+            return false;
+    }
+    return true;
+}
+
 bool ImageDevice::WideFigures(const CanvasPath& path)
 {
-    if (!Unioning())
+    if (FlatCap() ? !Stamping() || !LoneSegments(path) : !Unioning())
         return false;
     ClearCollected();
     const std::vector<TPoint>& points = path.Points();

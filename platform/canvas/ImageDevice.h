@@ -2,8 +2,9 @@
 // A canvas device on a 32-bit QImage. One-pixel lines are walked here, pixel by
 // pixel, with the original platform's rules (LineRaster.h), straight into the
 // image, short segments of wider pens are stamped with the pixels Qt paints for
-// them (WideStamp.h) and long ones of round pens rasterized as Qt does
-// (WideSegment.h); everything else is painted by the QPainter it inherits.
+// them (WideStamp.h) and the others rasterized as Qt does (WideSegment.h for round
+// ends, FlatLine.h for flat ones); everything else is painted by the QPainter it
+// inherits.
 #include "platform/canvas/PainterDevice.h"
 #include "platform/canvas/WideSegment.h"
 #include "platform/canvas/WideStamp.h"
@@ -42,6 +43,7 @@ private:
     // Adds the stamps of the segments of a polyline, or their spans when they are
     // long; false when one has neither.
     bool CollectStamps(const TPoint* points, int count);
+    bool LoneSegments(const CanvasPath& path) const;
     void ClearCollected();
     void PaintCollected();
 

@@ -237,8 +237,49 @@ TEST(ImageDevice, WidePathsPaintWhatQtPaints)
     EXPECT_EQ(differing, 0);
 }
 
-// What is not stamped still reaches Qt: long segments, pens wider than the stamps,
-// XOR, and segments a stamp cannot hold.
+// A path of lone segments of a flat pen, as dashes of a straight line come: Qt
+// draws it line by line; a figure of more segments leaves the path to Qt.
+TEST(ImageDevice, FlatDashesPaintWhatQtPaints)
+{
+    int differing = 0;
+    std::vector<TStroke> dashes = RandomLongSegments(3000);
+    const std::vector<TStroke> shorter = RandomStrokes(3000, 3, 2, platform::kStampMaxWidth, false);
+    dashes.insert(dashes.end(), shorter.begin(), shorter.end());
+    for (size_t i = 0; i + 3 < dashes.size(); i += 3) {
+        platform::CanvasPath path;
+        path.Begin();
+        for (size_t f = i; f < i + 3; ++f) {
+            path.StartFigure(dashes[f].Points.front());
+            for (size_t k = 1; k < dashes[f].Points.size(); ++k)
+                path.AddLine(dashes[f].Points[k]);
+            path.EndFigure();
+        }
+        path.End();
+        TStroke s = dashes[i];
+        s.Pen = WidePen(s.Pen.Width, true);
+        QImage ours = Ground();
+        {
+            ImageDevice device(ours);
+            device.SetPen(s.Pen);
+            if (s.Clip != TClip::None)
+                device.SetClip(&ClipOf(s.Clip));
+            device.StrokePath(path);
+        }
+        QImage qts = Ground();
+        {
+            QPainter painter(&qts);
+            if (s.Clip != TClip::None)
+                painter.setClipRegion(ClipOf(s.Clip));
+            painter.strokePath(path.Outline(), QtPen(s.Pen));
+        }
+        if (ours != qts && ++differing <= 5)
+            ADD_FAILURE() << "not as Qt paints it, the first of three dashes: " << Describe(s);
+    }
+    EXPECT_EQ(differing, 0);
+}
+
+// What is not stamped is rasterized as Qt does or still painted by it: long
+// segments, pens wider than the stamps, XOR, and segments a stamp cannot hold.
 TEST(ImageDevice, WideStrokesBeyondTheStampsAreQts)
 {
     const TStroke cases[] = {
