@@ -53,47 +53,34 @@ struct Clip {
     double Left, Right, Top, Bottom;
 };
 
-// Cuts p1 → p2 to the clip; true when nothing of it is left.
-bool ClipLine(P& p1, P& p2, const Clip& c)
+// Cuts the line (a1, b1) → (a2, b2) to lo ≤ a ≤ hi; true when nothing is left.
+bool ClipAxis(double& a1, double& b1, double& a2, double& b2, double lo, double hi)
 {
-    double &x1 = p1.X, &y1 = p1.Y, &x2 = p2.X, &y2 = p2.Y;
-    if (x1 < c.Left) {
-        if (x2 <= c.Left)
+    if (a1 < lo) {
+        if (a2 <= lo)
             return true;
-        y1 += (y2 - y1) / (x2 - x1) * (c.Left - x1);
-        x1 = c.Left;
-    } else if (x1 > c.Right) {
-        if (x2 >= c.Right)
+        b1 += (b2 - b1) / (a2 - a1) * (lo - a1);
+        a1 = lo;
+    } else if (a1 > hi) {
+        if (a2 >= hi)
             return true;
-        y1 += (y2 - y1) / (x2 - x1) * (c.Right - x1);
-        x1 = c.Right;
+        b1 += (b2 - b1) / (a2 - a1) * (hi - a1);
+        a1 = hi;
     }
-    if (x2 < c.Left) {
-        y2 += (y2 - y1) / (x2 - x1) * (c.Left - x2);
-        x2 = c.Left;
-    } else if (x2 > c.Right) {
-        y2 += (y2 - y1) / (x2 - x1) * (c.Right - x2);
-        x2 = c.Right;
-    }
-    if (y1 < c.Top) {
-        if (y2 <= c.Top)
-            return true;
-        x1 += (x2 - x1) / (y2 - y1) * (c.Top - y1);
-        y1 = c.Top;
-    } else if (y1 > c.Bottom) {
-        if (y2 >= c.Bottom)
-            return true;
-        x1 += (x2 - x1) / (y2 - y1) * (c.Bottom - y1);
-        y1 = c.Bottom;
-    }
-    if (y2 < c.Top) {
-        x2 += (x2 - x1) / (y2 - y1) * (c.Top - y2);
-        y2 = c.Top;
-    } else if (y2 > c.Bottom) {
-        x2 += (x2 - x1) / (y2 - y1) * (c.Bottom - y2);
-        y2 = c.Bottom;
+    if (a2 < lo) {
+        b2 += (b2 - b1) / (a2 - a1) * (lo - a2);
+        a2 = lo;
+    } else if (a2 > hi) {
+        b2 += (b2 - b1) / (a2 - a1) * (hi - a2);
+        a2 = hi;
     }
     return false;
+}
+
+// Cuts p1 → p2 to the clip, across and then down; true when nothing of it is left.
+bool ClipLine(P& p1, P& p2, const Clip& c)
+{
+    return ClipAxis(p1.X, p1.Y, p2.X, p2.Y, c.Left, c.Right) || ClipAxis(p1.Y, p1.X, p2.Y, p2.X, c.Top, c.Bottom);
 }
 
 // A line as good as upright: a rectangle of whole rows.

@@ -199,12 +199,11 @@ TEST(ImageDevice, LongWidePolylinesPaintWhatQtPaints)
     ExpectAsQtPaints(polylines);
 }
 
-// A path of several figures, as dashes come: its figures' pixels, each figure
-// the union of its segments.
-TEST(ImageDevice, WidePathsPaintWhatQtPaints)
+// Paths of three figures each, taken in turn from the strokes and stroked with the
+// pen and clip of the first, through the device and by Qt's painter.
+void ExpectPathsAsQtPaints(const std::vector<TStroke>& figures, bool flat)
 {
     int differing = 0;
-    const std::vector<TStroke> figures = RandomStrokes(4000, 5, 2, 7, false);
     for (size_t i = 0; i + 3 < figures.size(); i += 3) {
         platform::CanvasPath path;
         path.Begin();
@@ -215,7 +214,8 @@ TEST(ImageDevice, WidePathsPaintWhatQtPaints)
             path.EndFigure();
         }
         path.End();
-        const TStroke& s = figures[i];
+        TStroke s = figures[i];
+        s.Pen = WidePen(s.Pen.Width, flat);
         QImage ours = Ground();
         {
             ImageDevice device(ours);
@@ -237,45 +237,21 @@ TEST(ImageDevice, WidePathsPaintWhatQtPaints)
     EXPECT_EQ(differing, 0);
 }
 
+// A path of several figures, as dashes come: its figures' pixels, each figure
+// the union of its segments.
+TEST(ImageDevice, WidePathsPaintWhatQtPaints)
+{
+    ExpectPathsAsQtPaints(RandomStrokes(4000, 5, 2, 7, false), false);
+}
+
 // A path of lone segments of a flat pen, as dashes of a straight line come: Qt
 // draws it line by line; a figure of more segments leaves the path to Qt.
 TEST(ImageDevice, FlatDashesPaintWhatQtPaints)
 {
-    int differing = 0;
     std::vector<TStroke> dashes = RandomLongSegments(3000);
     const std::vector<TStroke> shorter = RandomStrokes(3000, 3, 2, platform::kStampMaxWidth, false);
     dashes.insert(dashes.end(), shorter.begin(), shorter.end());
-    for (size_t i = 0; i + 3 < dashes.size(); i += 3) {
-        platform::CanvasPath path;
-        path.Begin();
-        for (size_t f = i; f < i + 3; ++f) {
-            path.StartFigure(dashes[f].Points.front());
-            for (size_t k = 1; k < dashes[f].Points.size(); ++k)
-                path.AddLine(dashes[f].Points[k]);
-            path.EndFigure();
-        }
-        path.End();
-        TStroke s = dashes[i];
-        s.Pen = WidePen(s.Pen.Width, true);
-        QImage ours = Ground();
-        {
-            ImageDevice device(ours);
-            device.SetPen(s.Pen);
-            if (s.Clip != TClip::None)
-                device.SetClip(&ClipOf(s.Clip));
-            device.StrokePath(path);
-        }
-        QImage qts = Ground();
-        {
-            QPainter painter(&qts);
-            if (s.Clip != TClip::None)
-                painter.setClipRegion(ClipOf(s.Clip));
-            painter.strokePath(path.Outline(), QtPen(s.Pen));
-        }
-        if (ours != qts && ++differing <= 5)
-            ADD_FAILURE() << "not as Qt paints it, the first of three dashes: " << Describe(s);
-    }
-    EXPECT_EQ(differing, 0);
+    ExpectPathsAsQtPaints(dashes, true);
 }
 
 // What is not stamped is rasterized as Qt does or still painted by it: long

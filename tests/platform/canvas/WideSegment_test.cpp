@@ -1,72 +1,23 @@
 #include "platform/canvas/WideSegment.h"
 
+#include "tests/support/LineOracle.h"
+
 #include <gtest/gtest.h>
-
-#include <QImage>
-#include <QPainter>
-#include <QPen>
-
-#include <string>
 
 using platform::RasterBox;
 using platform::WideSegment;
 
 namespace {
 
-constexpr QRgb kGround = 0xFFFFFFFFu;
-constexpr QRgb kInk = 0xFF000000u;
-
-QImage Ground()
-{
-    QImage image(240, 180, QImage::Format_RGB32);
-    image.fill(kGround);
-    return image;
-}
-
-QImage ThroughSpans(TPoint from, TPoint to, int width, const QRect& box)
-{
-    QImage image = Ground();
-    WideSegment segment;
-    EXPECT_TRUE(segment.Stroke(from, to, width, {box.left(), box.top(), box.right(), box.bottom()}));
-    for (const platform::SpanRow& s : segment.Spans()) {
-        EXPECT_TRUE(s.Y >= box.top() && s.Y <= box.bottom() && s.X0 >= box.left() && s.X1 <= box.right());
-        for (int x = s.X0; x <= s.X1; ++x)
-            image.setPixel(x, s.Y, kInk);
-    }
-    return image;
-}
-
-QImage ThroughQt(TPoint from, TPoint to, int width, const QRect& box)
-{
-    QImage image = Ground();
-    QPainter painter(&image);
-    painter.setClipRect(box);
-    painter.setPen(QPen(QColor(kInk), width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    painter.drawLine(QPoint(from.X, from.Y), QPoint(to.X, to.Y));
-    return image;
-}
-
-struct TCase {
-    TPoint From, To;
-    int Width;
-};
-
-// Along the axes, at 45°, steep and shallow, ends inside and far outside, in the
-// whole picture and in a box whose top cuts the edges, which then step from there.
+// In the whole picture and in a box that cuts the lines.
 TEST(WideSegment, FillsWhatQtFills)
 {
-    const TCase cases[] = {
-        {{20, 30}, {200, 30}, 2},     {{200, 31}, {20, 31}, 3},      {{50, 10}, {50, 170}, 4},
-        {{51, 170}, {51, 10}, 5},     {{10, 10}, {170, 170}, 2},     {{220, 15}, {60, 175}, 7},
-        {{-500, 90}, {900, 97}, 3},   {{100, -3000}, {117, 3000}, 6}, {{5, 175}, {235, 160}, 16},
-        {{-40, -40}, {300, 260}, 11}, {{30, 100}, {31, 20}, 9},       {{-2000, 1}, {2000, 179}, 2},
-    };
-    const QRect boxes[] = {Ground().rect(), QRect(37, 41, 130, 97)};
-    for (const QRect& box : boxes)
-        for (const TCase& c : cases)
-            EXPECT_TRUE(ThroughSpans(c.From, c.To, c.Width, box) == ThroughQt(c.From, c.To, c.Width, box))
-                << "width " << c.Width << " (" << c.From.X << "," << c.From.Y << ") (" << c.To.X << "," << c.To.Y
-                << ") in " << box.left() << "," << box.top();
+    testsupport::ExpectLinesAsQtDraws(testsupport::OracleLines(), Qt::RoundCap,
+                                      [](const testsupport::TLineCase& c, RasterBox box) {
+                                          WideSegment segment;
+                                          EXPECT_TRUE(segment.Stroke(c.From, c.To, c.Width, box));
+                                          return segment.Spans();
+                                      });
 }
 
 TEST(WideSegment, LeavesWhatItCannotFollow)
