@@ -4,6 +4,7 @@
 #include "platform/canvas/LineRaster.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace platform {
 namespace {
@@ -11,6 +12,14 @@ namespace {
 // Widest round pen whose polylines Qt paints as the union of their segments, each
 // with its round ends; a six-pixel pen's joins differ from its ends.
 constexpr int kUnionMaxWidth = 5;
+// Long segments join that way only while their ends are this near the origin: far
+// out, the rounding of their sides can move a pixel of a join.
+constexpr int kUnionReach = 4096;
+
+bool NearOrigin(TPoint p)
+{
+    return std::abs(p.X) <= kUnionReach && std::abs(p.Y) <= kUnionReach;
+}
 
 uint32_t OpaquePixel(TColor c)
 {
@@ -159,7 +168,7 @@ void ImageDevice::WideLine(TPoint from, TPoint to)
 {
     const TPoint ends[] = {from, to};
     ClearCollected();
-    if (Stamping() && CollectStamps(ends, 2))
+    if (Stamping() && CollectStamps(ends, 2, false))
         PaintCollected();
     else
         PainterDevice::WideLine(from, to);
@@ -172,12 +181,13 @@ bool ImageDevice::Unioning() const
     return Stamping() && !FlatCap() && Pen().Width <= kUnionMaxWidth;
 }
 
-bool ImageDevice::CollectStamps(const TPoint* points, int count)
+bool ImageDevice::CollectStamps(const TPoint* points, int count, bool joined)
 {
     for (int i = 0; i + 1 < count; ++i) {
-        if (const Stamp* s = StampOf(points[i], points[i + 1]))
-            stamps_.push_back({points[i], s});
-        else if (!StrokeLong(points[i], points[i + 1]))
+        const TPoint from = points[i], to = points[i + 1];
+        if (const Stamp* s = StampOf(from, to))
+            stamps_.push_back({from, s});
+        else if ((joined && (!NearOrigin(from) || !NearOrigin(to))) || !StrokeLong(from, to))
             return false;
     }
     return true;
@@ -186,7 +196,7 @@ bool ImageDevice::CollectStamps(const TPoint* points, int count)
 void ImageDevice::WidePolyline(const TPoint* points, int count)
 {
     ClearCollected();
-    if (Unioning() && CollectStamps(points, count))
+    if (Unioning() && CollectStamps(points, count, true))
         PaintCollected();
     else
         PainterDevice::WidePolyline(points, count);
@@ -215,7 +225,7 @@ bool ImageDevice::WideFigures(const CanvasPath& path)
     const std::vector<TPoint>& points = path.Points();
     const std::vector<unsigned char>& types = path.Types();
     for (size_t i = 0; i + 1 < points.size(); ++i)
-        if (types[i + 1] != PT_MOVETO && !CollectStamps(&points[i], 2))
+        if (types[i + 1] != PT_MOVETO && !CollectStamps(&points[i], 2, !FlatCap()))
             return false;
     PaintCollected();
     return true;

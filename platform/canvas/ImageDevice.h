@@ -41,8 +41,8 @@ private:
     bool StrokeLong(TPoint from, TPoint to);
     bool Unioning() const;
     // Adds the stamps of the segments of a polyline, or their spans when they are
-    // long; false when one has neither.
-    bool CollectStamps(const TPoint* points, int count);
+    // long; false when one has neither. Joined segments are a union of round ones.
+    bool CollectStamps(const TPoint* points, int count, bool joined);
     bool LoneSegments(const CanvasPath& path) const;
     void ClearCollected();
     void PaintCollected();

@@ -255,7 +255,8 @@ TEST(ImageDevice, FlatDashesPaintWhatQtPaints)
 }
 
 // What is not stamped is rasterized as Qt does or still painted by it: long
-// segments, pens wider than the stamps, XOR, and segments a stamp cannot hold.
+// segments, pens wider than the stamps, XOR, segments a stamp cannot hold, and
+// polylines joined to a segment from far away.
 TEST(ImageDevice, WideStrokesBeyondTheStampsAreQts)
 {
     const TStroke cases[] = {
@@ -267,6 +268,7 @@ TEST(ImageDevice, WideStrokesBeyondTheStampsAreQts)
         {WidePen(2, false), {{10, 10}, {30, 20}, {120, 100}, {100, 104}}},
         {WidePen(2, false), {{10, 10}, {10, 10}}},
         {WidePen(4, false), {{1 << 30, 5}, {(1 << 30) + 20, 9}}},
+        {WidePen(2, false), {{39302, -214689}, {27, 44}, {-99, 131}}, TClip::Views},
     };
     ExpectAsQtPaints(std::vector<TStroke>(std::begin(cases), std::end(cases)));
 }
