@@ -1,9 +1,12 @@
 #pragma once
 // A canvas device on a 32-bit QImage. One-pixel lines are walked here, pixel by
 // pixel, with the original platform's rules (LineRaster.h), straight into the
-// image, and short segments of wider pens are stamped with the pixels Qt paints
-// for them (WideStamp.h); everything else is painted by the QPainter it inherits.
+// image, short segments of wider pens are stamped with the pixels Qt paints for
+// them (WideStamp.h) and the others rasterized as Qt does (WideSegment.h for round
+// ends, FlatLine.h for flat ones); everything else is painted by the QPainter it
+// inherits.
 #include "platform/canvas/PainterDevice.h"
+#include "platform/canvas/WideSegment.h"
 #include "platform/canvas/WideStamp.h"
 
 #include <utility>
@@ -33,10 +36,16 @@ private:
     bool UncutBox(TPoint from, TPoint to) const;
     const Stamp* StampOf(TPoint from, TPoint to) const;
     void PaintStamp(TPoint at, const Stamp& stamp);
+    void FillRun(int y, int x0, int x1, uint32_t rgb);
+    // Adds the spans of a segment no stamp holds; false when it cannot.
+    bool StrokeLong(TPoint from, TPoint to);
     bool Unioning() const;
-    // Adds the stamps of the segments of a polyline; false when one has none.
-    bool CollectStamps(const TPoint* points, int count);
-    void PaintStamps();
+    // Adds the stamps of the segments of a polyline, or their spans when they are
+    // long; false when one has neither. Joined segments are a union of round ones.
+    bool CollectStamps(const TPoint* points, int count, bool joined);
+    bool LoneSegments(const CanvasPath& path) const;
+    void ClearCollected();
+    void PaintCollected();
 
     template <class Plot>
     void Walk(const TPoint* points, int count, Plot plot);
@@ -45,7 +54,10 @@ private:
     uchar* bits_ = nullptr; // null: not a format the walk can write
     qsizetype stride_ = 0;
     std::vector<QRect> rects_; // where pixels may go: the clip within the image
+    RasterBox box_{};          // their bounding box, where Qt's rasterizer works
+    WideSegment segment_;
     std::vector<std::pair<TPoint, const Stamp*>> stamps_; // collected, kept for their storage
+    std::vector<SpanRow> spans_;                          // collected likewise
 };
 
 } // namespace platform

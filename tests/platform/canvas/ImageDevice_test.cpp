@@ -9,6 +9,7 @@
 #include <QPainterPath>
 #include <QRegion>
 
+#include <cmath>
 #include <random>
 #include <string>
 #include <vector>
@@ -127,6 +128,34 @@ std::vector<TStroke> RandomStrokes(int count, int maxPoints, int minWidth, int m
     return strokes;
 }
 
+// Random long segments, all of them through or near the image (but a few far
+// beyond it), in any direction, straight along an axis and at 45° too; a third
+// start there and a third end there, so that their caps are seen.
+std::vector<TStroke> RandomLongSegments(int count)
+{
+    std::mt19937 rng(20261217);
+    std::uniform_int_distribution<int> x(-40, 180), y(-40, 150), length(platform::kStampReach + 1, 4000),
+        width(2, platform::kStampMaxWidth), kind(0, 7), far(-1000000, 1000000);
+    std::uniform_real_distribution<double> angle(0, 6.283185307179586), along(0, 1);
+    std::vector<TStroke> strokes;
+    for (int i = 0; i < count; ++i) {
+        const int n = length(rng), k = kind(rng);
+        const double a = angle(rng);
+        const int sx = std::cos(a) < 0 ? -1 : 1, sy = std::sin(a) < 0 ? -1 : 1;
+        const TPoint v = k == 0 ? TPoint{sx * n, 0}
+            : k == 1            ? TPoint{0, sy * n}
+            : k == 2            ? TPoint{sx * n, sy * n}
+                                : TPoint{int(std::lround(n * std::cos(a))), int(std::lround(n * std::sin(a)))};
+        const TPoint through = k == 7 ? TPoint{far(rng), far(rng)} : TPoint{x(rng), y(rng)};
+        const int end = kind(rng) % 3;
+        const double t = end == 0 ? 0 : end == 1 ? 1 : along(rng);
+        const TPoint from{through.X - int(std::lround(t * v.X)), through.Y - int(std::lround(t * v.Y))};
+        strokes.push_back({WidePen(width(rng), kind(rng) == 0), {from, {from.X + v.X, from.Y + v.Y}},
+                           TClip(kind(rng) % 3)});
+    }
+    return strokes;
+}
+
 void ExpectAsQtPaints(const std::vector<TStroke>& strokes)
 {
     int differing = 0;
@@ -147,12 +176,34 @@ TEST(ImageDevice, WidePolylinesPaintWhatQtPaints)
     ExpectAsQtPaints(RandomStrokes(3000, 9, 2, 7, true));
 }
 
-// A path of several figures, as dashes come: its figures' pixels, each figure
-// the union of its segments.
-TEST(ImageDevice, WidePathsPaintWhatQtPaints)
+TEST(ImageDevice, LongWideSegmentsPaintWhatQtPaints)
+{
+    ExpectAsQtPaints(RandomLongSegments(3000));
+}
+
+// Polylines of long and short segments: round pens that paint them as the union of
+// their segments, and wider ones that Qt paints.
+TEST(ImageDevice, LongWidePolylinesPaintWhatQtPaints)
+{
+    std::vector<TStroke> polylines = RandomLongSegments(3000);
+    std::mt19937 rng(20261218);
+    std::uniform_int_distribution<int> step(-2 * platform::kStampReach, 2 * platform::kStampReach), points(1, 6),
+        width(2, 7);
+    for (TStroke& s : polylines) {
+        s.Pen.Width = width(rng);
+        for (int n = points(rng); n > 0; --n) {
+            const TPoint last = s.Points.back();
+            s.Points.push_back({last.X + step(rng), last.Y + step(rng)});
+        }
+    }
+    ExpectAsQtPaints(polylines);
+}
+
+// Paths of three figures each, taken in turn from the strokes and stroked with the
+// pen and clip of the first, through the device and by Qt's painter.
+void ExpectPathsAsQtPaints(const std::vector<TStroke>& figures, bool flat)
 {
     int differing = 0;
-    const std::vector<TStroke> figures = RandomStrokes(4000, 5, 2, 7, false);
     for (size_t i = 0; i + 3 < figures.size(); i += 3) {
         platform::CanvasPath path;
         path.Begin();
@@ -163,7 +214,8 @@ TEST(ImageDevice, WidePathsPaintWhatQtPaints)
             path.EndFigure();
         }
         path.End();
-        const TStroke& s = figures[i];
+        TStroke s = figures[i];
+        s.Pen = WidePen(s.Pen.Width, flat);
         QImage ours = Ground();
         {
             ImageDevice device(ours);
@@ -185,8 +237,26 @@ TEST(ImageDevice, WidePathsPaintWhatQtPaints)
     EXPECT_EQ(differing, 0);
 }
 
-// What is not stamped still reaches Qt: long segments, pens wider than the stamps,
-// XOR, and segments a stamp cannot hold.
+// A path of several figures, as dashes come: its figures' pixels, each figure
+// the union of its segments.
+TEST(ImageDevice, WidePathsPaintWhatQtPaints)
+{
+    ExpectPathsAsQtPaints(RandomStrokes(4000, 5, 2, 7, false), false);
+}
+
+// A path of lone segments of a flat pen, as dashes of a straight line come: Qt
+// draws it line by line; a figure of more segments leaves the path to Qt.
+TEST(ImageDevice, FlatDashesPaintWhatQtPaints)
+{
+    std::vector<TStroke> dashes = RandomLongSegments(3000);
+    const std::vector<TStroke> shorter = RandomStrokes(3000, 3, 2, platform::kStampMaxWidth, false);
+    dashes.insert(dashes.end(), shorter.begin(), shorter.end());
+    ExpectPathsAsQtPaints(dashes, true);
+}
+
+// What is not stamped is rasterized as Qt does or still painted by it: long
+// segments, pens wider than the stamps, XOR, segments a stamp cannot hold, and
+// polylines joined to a segment from far away.
 TEST(ImageDevice, WideStrokesBeyondTheStampsAreQts)
 {
     const TStroke cases[] = {
@@ -198,6 +268,7 @@ TEST(ImageDevice, WideStrokesBeyondTheStampsAreQts)
         {WidePen(2, false), {{10, 10}, {30, 20}, {120, 100}, {100, 104}}},
         {WidePen(2, false), {{10, 10}, {10, 10}}},
         {WidePen(4, false), {{1 << 30, 5}, {(1 << 30) + 20, 9}}},
+        {WidePen(2, false), {{39302, -214689}, {27, 44}, {-99, 131}}, TClip::Views},
     };
     ExpectAsQtPaints(std::vector<TStroke>(std::begin(cases), std::end(cases)));
 }
