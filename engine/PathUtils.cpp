@@ -190,10 +190,14 @@ void TPath::DrawPattern(TCanvas& Canvas, TColor Color, int32_t Width,
         while (j < GetCount() && !IsMoveTo(j))
             ++j;
         if (j - i >= 2) {
-            figure.assign(Info.Points.begin() + i, Info.Points.begin() + j);
-            if (Info.Types[j - 1] & PT_CLOSEFIGURE)
+            const std::span<const TPoint> open(Info.Points.data() + i, std::size_t(j - i));
+            if (Info.Types[j - 1] & PT_CLOSEFIGURE) {
+                figure.assign(open.begin(), open.end());
                 figure.push_back(Info.Points[i]);
-            DrawPatternPolyline(figure, Canvas, Color, Width, Pattern, FlatCap);
+                DrawPatternPolyline(figure, Canvas, Color, Width, Pattern, FlatCap);
+            } else {
+                DrawPatternPolyline(open, Canvas, Color, Width, Pattern, FlatCap);
+            }
         }
         i = j;
     }
@@ -241,8 +245,8 @@ void DrawPatternPolyline(std::span<const TPoint> Points, TCanvas& Canvas, TColor
     TStretch seen{};         // its visible stretch as lengths along the polyline
     double start = 0;
     double end = pattern.Next();
-    std::vector<TPoint> dash;
-    dash.reserve(Points.size());
+    // Kept between calls for its storage: a drawing dashes hundreds of thousands of lines.
+    thread_local std::vector<TPoint> dash;
     for (;;) {
         while (acc < start) {
             if (j == n)

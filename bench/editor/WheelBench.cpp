@@ -11,7 +11,6 @@
 #include "engine/jwwDraw/jwwDrawZoom.h"
 #include "tests/support/RenderFixture.h"
 #include "tests/support/TempRegistry.h"
-#include "editor/TABPGDLG/TABPGDLG.h"
 
 #include <QFile>
 

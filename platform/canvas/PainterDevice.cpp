@@ -74,15 +74,11 @@ PainterDevice::PainterDevice(QPaintDevice& device) : owned_(std::make_unique<QPa
         owned_->begin(&device);
     painter_ = owned_.get();
     look_ = LookOf(pen_);
-    qpen_ = ToQPen(look_);
-    SetPen(pen_);
 }
 
 PainterDevice::PainterDevice(QPainter& painter) : painter_(&painter)
 {
     look_ = LookOf(pen_);
-    qpen_ = ToQPen(look_);
-    SetPen(pen_);
 }
 
 PainterDevice::~PainterDevice()
@@ -113,18 +109,26 @@ int PainterDevice::DpiY() const
 
 void PainterDevice::SetPen(const TPen& pen)
 {
-    // Pens change with nearly every entity, most often to one that looks the same.
+    // Pens change with nearly every entity, most often to one that looks the same,
+    // and most lines are drawn without the painter: Qt's pen follows when it paints.
     pen_ = pen;
     if (const PenLook look = LookOf(pen); !(look == look_)) {
         look_ = look;
-        qpen_ = ToQPen(look);
+        qpenStale_ = true;
     }
-    if (!IsActive())
-        return;
+}
+
+QPainter& PainterDevice::Painting()
+{
+    if (qpenStale_) {
+        qpen_ = ToQPen(look_);
+        qpenStale_ = false;
+    }
     if (painter_->pen() != qpen_)
         painter_->setPen(qpen_);
-    painter_->setCompositionMode(pen.Mode == pmXor ? QPainter::RasterOp_SourceXorDestination
-                                                   : QPainter::CompositionMode_SourceOver);
+    painter_->setCompositionMode(XorMode() ? QPainter::RasterOp_SourceXorDestination
+                                           : QPainter::CompositionMode_SourceOver);
+    return *painter_;
 }
 
 void PainterDevice::SetBrush(const TBrush& brush)
@@ -170,17 +174,17 @@ void PainterDevice::ThinPolyline(const TPoint* points, int count)
     QVarLengthArray<QPoint, 64> q;
     for (int i = 0; i < count; ++i)
         q.append(QPoint(points[i].X, points[i].Y));
-    painter_->drawPolyline(q.data(), int(q.size()));
+    Painting().drawPolyline(q.data(), int(q.size()));
 }
 
 void PainterDevice::WideLine(TPoint from, TPoint to)
 {
-    painter_->drawLine(QPoint(from.X, from.Y), QPoint(to.X, to.Y));
+    Painting().drawLine(QPoint(from.X, from.Y), QPoint(to.X, to.Y));
 }
 
 void PainterDevice::WidePolyline(const TPoint* points, int count)
 {
-    painter_->strokePath(PolylinePath(points, count), qpen_);
+    Painting().strokePath(PolylinePath(points, count), qpen_);
 }
 
 void PainterDevice::Shape(const QPainterPath& fill, const QPainterPath& outline)
@@ -196,7 +200,7 @@ void PainterDevice::Shape(const QPainterPath& fill, const QPainterPath& outline)
     if (doFill) {
         // Beside a one-pixel outline the brush fills what lies within its pixels.
         const QPainterPath area = doStroke && ThinPen() ? InsideOf(outline, fill.fillRule(), Window()) : fill;
-        painter_->fillPath(area.translated(kFillShift, kFillShift), ToQColor(brush_.Color));
+        Painting().fillPath(area.translated(kFillShift, kFillShift), ToQColor(brush_.Color));
     }
     if (doStroke)
         Stroke(outline);
@@ -238,7 +242,7 @@ std::optional<QRectF> PainterDevice::Window() const
 void PainterDevice::Stroke(const QPainterPath& outline)
 {
     if (!ThinPen()) {
-        painter_->strokePath(outline, qpen_);
+        Painting().strokePath(outline, qpen_);
         return;
     }
     const std::optional<QRectF> window = Window();
@@ -268,7 +272,7 @@ void PainterDevice::XorShape(const QPainterPath& fill, const QPainterPath& outli
         scratch.Shape(fill.translated(-box.topLeft()), outline.translated(-box.topLeft()));
     }
     // Transparent pixels are zero and leave the picture alone under XOR.
-    painter_->drawImage(box.topLeft(), layer);
+    Painting().drawImage(box.topLeft(), layer);
 }
 
 void PainterDevice::FillRegion(const QRegion& region)
@@ -276,23 +280,24 @@ void PainterDevice::FillRegion(const QRegion& region)
     if (!IsActive() || brush_.Style == bsClear)
         return;
     const QColor color = ToQColor(brush_.Color);
+    QPainter& painter = Painting();
     for (const QRect& r : region)
-        painter_->fillRect(r, color);
+        painter.fillRect(r, color);
 }
 
 void PainterDevice::Text(const TextItem& item)
 {
     if (IsActive())
-        DrawTextItem(*painter_, item);
+        DrawTextItem(Painting(), item);
 }
 
 void PainterDevice::Image(const QRect& target, const QImage& image)
 {
     if (!IsActive() || image.isNull())
         return;
-    painter_->setCompositionMode(QPainter::CompositionMode_Source);
-    painter_->drawImage(target, image);
-    SetPen(pen_);
+    QPainter& painter = Painting();
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.drawImage(target, image);
 }
 
 } // namespace platform

@@ -49,7 +49,6 @@ public:
     void Image(const QRect& target, const QImage& image) override;
 
     bool IsActive() const { return painter_ && painter_->isActive(); }
-    QPainter& Painter() { return *painter_; }
 
 protected:
     // One figure of one-pixel segments, each without its end point.
@@ -72,6 +71,8 @@ protected:
     const std::optional<QRegion>& Clip() const { return clip_; }
 
 private:
+    // The active painter, with the pen's look and mode, for Qt to paint.
+    QPainter& Painting();
     // The device grown by the pen, in the painter's coordinates: what can show.
     // None while the painter maps its coordinates (a metafile's replay).
     std::optional<QRectF> Window() const;
@@ -85,7 +86,8 @@ private:
     TPen pen_;
     TBrush brush_;
     PenLook look_;
-    QPen qpen_; // look_'s
+    QPen qpen_; // look_'s, once qpenStale_ is false
+    bool qpenStale_ = true;
     std::optional<QRegion> clip_;
     std::vector<TPoint> figure_; // StrokePath's current figure, kept for its storage
 };

@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QPainterPath>
 #include <QRegion>
 
+#include <functional>
 #include <vector>
 
 using platform::CanvasPath;
@@ -106,6 +108,70 @@ TEST(PainterDevice, OnlyOpenStraightFiguresArePolylinesAsTheyStand)
     EXPECT_TRUE(MakePath({"two figures", {{{1, 1}, {5, 5}}, {{7, 7}, {9, 1}}}}).OpenStraight());
     EXPECT_FALSE(MakePath({"closed", {{{1, 1}, {5, 5}, {9, 1}}}, true}).OpenStraight());
     EXPECT_FALSE(MakePath({"curve", {{{1, 1}, {5, 5}}}, false, true}).OpenStraight());
+}
+
+// What Qt paints after pens changed back and forth without painting, and after text
+// and images, which set the painter's pen and mode for themselves, as on a device
+// that was just given the pen.
+TEST(PainterDevice, QtPaintsWithTheLastPenWhateverCameBetween)
+{
+    const TPen red{RGB(250, 10, 10), 7};
+    const TPen thin{RGB(10, 10, 250), 1};
+    const TPen xorWide{RGB(40, 200, 90), 3, psSolid, pmXor};
+    const TPen copyWide{RGB(40, 200, 90), 3}; // looks as xorWide does, but for the mode
+    const TPen flat{RGB(200, 0, 200), 9, psSolid, pmCopy, true, pecFlat};
+    QImage tile(80, 30, QImage::Format_RGB32);
+    tile.fill(qRgb(250, 250, 0));
+    platform::TextItem text;
+    text.Color = RGB(0, 120, 0);
+    text.At = QPointF(20, 14);
+    text.Text = QStringLiteral("Ab");
+    using TStep = std::function<void(ImageDevice&)>;
+    // Rings across the image's middle, each step's apart from the others but where
+    // the picture, the text and the line lie.
+    const auto ring = [](int x) {
+        return [x](ImageDevice& d) {
+            QPainterPath path;
+            path.addEllipse(QRectF(x, 12, 14, 22));
+            d.Shape(QPainterPath(), path);
+        };
+    };
+    const auto line = [](ImageDevice& d) { d.Line({2, 36}, {110, 3}); };
+    struct TStepCase {
+        std::vector<TPen> PensBefore; // set one after the other, the last one holds
+        TStep Step;
+    };
+    const TStepCase steps[] = {
+        {{red, thin, red}, ring(4)},
+        {{thin}, [&](ImageDevice& d) { d.Text(text); }},
+        {{xorWide}, [&](ImageDevice& d) { d.Image(QRect(20, 8, 80, 30), tile); }},
+        {{xorWide}, ring(22)},
+        {{copyWide}, ring(40)},
+        {{red, xorWide}, ring(58)},
+        {{xorWide}, [&](ImageDevice& d) { d.Text(text); }},
+        {{thin, xorWide}, ring(76)},
+        {{xorWide, thin, flat}, line},
+        {{flat, red, flat}, ring(94)},
+    };
+    QImage kept(116, 40, QImage::Format_RGB32), fresh = kept;
+    kept.fill(qRgb(90, 120, 150));
+    fresh.fill(qRgb(90, 120, 150));
+    {
+        ImageDevice device(kept);
+        device.SetBrush({clWhite, bsClear});
+        for (const TStepCase& c : steps) {
+            for (const TPen& pen : c.PensBefore)
+                device.SetPen(pen);
+            c.Step(device);
+        }
+    }
+    for (const TStepCase& c : steps) {
+        ImageDevice device(fresh);
+        device.SetBrush({clWhite, bsClear});
+        device.SetPen(c.PensBefore.back());
+        c.Step(device);
+    }
+    EXPECT_EQ(kept, fresh);
 }
 
 } // namespace
