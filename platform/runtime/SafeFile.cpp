@@ -64,6 +64,13 @@ TSafeFileWriter::~TSafeFileWriter()
 
 void TSafeFileWriter::BlockWrite(const void* buf, size_t n)
 {
+    // A block as large as the buffer goes out as it stands: a whole file's bytes are
+    // not copied into a second buffer as large.
+    if (n >= kFlushSize) {
+        Flush();
+        WriteAll(static_cast<const char*>(buf), n);
+        return;
+    }
     buffer_.append(static_cast<const char*>(buf), n);
     if (buffer_.size() >= kFlushSize)
         Flush();
@@ -71,8 +78,12 @@ void TSafeFileWriter::BlockWrite(const void* buf, size_t n)
 
 void TSafeFileWriter::Flush()
 {
-    const char* p = buffer_.data();
-    size_t left = buffer_.size();
+    WriteAll(buffer_.data(), buffer_.size());
+    buffer_.clear();
+}
+
+void TSafeFileWriter::WriteAll(const char* p, size_t left)
+{
     while (left > 0) {
         ssize_t w = ::write(fd_, p, left);
         if (w < 0) {
@@ -83,7 +94,6 @@ void TSafeFileWriter::Flush()
         p += w;
         left -= static_cast<size_t>(w);
     }
-    buffer_.clear();
 }
 
 void TSafeFileWriter::Commit()

@@ -28,6 +28,7 @@ public:
 
 private:
     void Flush();
+    void WriteAll(const char* p, size_t n);
 
     std::string target_;
     std::string temp_;

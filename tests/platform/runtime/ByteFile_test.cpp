@@ -194,6 +194,29 @@ TEST(SafeFile, ReplacesTheTargetOnlyOnCommit)
     EXPECT_EQ(testsupport::ReadAll(path), "DCBA");
 }
 
+// Blocks larger than the writer's buffer go out without it, between buffered bytes.
+TEST(SafeFile, SmallWritesAndLargeBlocksLandInTheirOrder)
+{
+    TempDir dir;
+    const std::string path = dir.Write("t.bin", "old");
+    std::string large(150000, '\0');
+    for (size_t i = 0; i < large.size(); ++i)
+        large[i] = char('a' + i % 23);
+    std::string expected;
+    {
+        TSafeFileWriter w(path);
+        for (const std::string& piece : {std::string("head"), large, std::string("mid"), std::string(large, 7),
+                                         std::string(70000, 'z'), std::string("tail")}) {
+            w.BlockWrite(piece.data(), piece.size());
+            expected += piece;
+        }
+        w.WriteU8('!');
+        expected += '!';
+        w.Commit();
+    }
+    EXPECT_TRUE(testsupport::ReadAll(path) == expected);
+}
+
 TEST(SafeFile, UnwritableFolderRaises)
 {
     EXPECT_THROW(TSafeFileWriter("/nonexistent-folder/x.zov"), EInOutError);
