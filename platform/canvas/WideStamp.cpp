@@ -1,42 +1,37 @@
 #include "platform/canvas/WideStamp.h"
 
-#include <QImage>
-#include <QPainter>
-#include <QPen>
+#include "platform/canvas/FlatLine.h"
+#include "platform/canvas/WideSegment.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace platform {
 namespace {
 
 constexpr int kSide = 2 * kStampReach + 1;
-constexpr QRgb kBlank = 0xFFFFFFFFu;
 
-// Strokes the segment on a blank scratch image, with room for the pen on all sides,
-// and reads its pixels back row by row.
+// The segment's pixels as the rasterizers that follow Qt's arithmetic find them,
+// placed with room for the pen on all sides, as they were compared with Qt's own
+// painting for every shape of every width and cap.
 Stamp Learn(int dx, int dy, int width, bool flatCap)
 {
     const int margin = width + 2;
-    const int x0 = margin + std::max(0, -dx), y0 = margin + std::max(0, -dy);
-    QImage scratch(std::abs(dx) + 2 * margin + 1, std::abs(dy) + 2 * margin + 1, QImage::Format_RGB32);
-    scratch.fill(kBlank);
-    {
-        QPainter painter(&scratch);
-        painter.setPen(QPen(Qt::black, width, Qt::SolidLine, flatCap ? Qt::FlatCap : Qt::RoundCap, Qt::RoundJoin));
-        painter.drawLine(QPoint(x0, y0), QPoint(x0 + dx, y0 + dy));
+    const TPoint from{margin + std::max(0, -dx), margin + std::max(0, -dy)};
+    const TPoint to{from.X + dx, from.Y + dy};
+    const RasterBox box{0, 0, std::abs(dx) + 2 * margin, std::abs(dy) + 2 * margin};
+    std::vector<SpanRow> spans;
+    if (flatCap) {
+        FlatLineSpans(from, to, width, box, spans);
+    } else {
+        WideSegment segment; // a round pen paints nothing for a segment without length
+        if (segment.Stroke(from, to, width, box))
+            spans = segment.Spans();
     }
     Stamp runs;
-    for (int y = 0; y < scratch.height(); ++y) {
-        const auto* line = reinterpret_cast<const QRgb*>(scratch.constScanLine(y));
-        for (int x = 0; x < scratch.width(); ++x) {
-            if (line[x] == kBlank)
-                continue;
-            const int start = x;
-            while (x + 1 < scratch.width() && line[x + 1] != kBlank)
-                ++x;
-            runs.push_back({int16_t(y - y0), int16_t(start - x0), int16_t(x - x0)});
-        }
-    }
+    runs.reserve(spans.size());
+    for (const SpanRow& s : spans)
+        runs.push_back({int16_t(s.Y - from.Y), int16_t(s.X0 - from.X), int16_t(s.X1 - from.X)});
     return runs;
 }
 

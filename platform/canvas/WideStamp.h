@@ -1,9 +1,9 @@
 #pragma once
 // The pixels that Qt's aliased stroker paints for a short straight segment of a
-// wide pen, learnt once per segment shape and replayed anywhere. A segment between
+// wide pen, found once per segment shape and replayed anywhere. A segment between
 // whole pixels paints the same pixels wherever it lies, moved by whole pixels, so
-// its pixels need only be found once: stroking wide pens through QPainter costs far
-// more than writing the pixels.
+// its pixels need only be found once, by the rasterizers that follow Qt's arithmetic:
+// finding them costs far more than writing them.
 #include <cstdint>
 #include <memory>
 #include <vector>
