@@ -73,10 +73,11 @@ PainterDevice::PainterDevice(QPaintDevice& device) : owned_(std::make_unique<QPa
     if (device.paintEngine())
         owned_->begin(&device);
     painter_ = owned_.get();
+    active_ = painter_->isActive();
     look_ = LookOf(pen_);
 }
 
-PainterDevice::PainterDevice(QPainter& painter) : painter_(&painter)
+PainterDevice::PainterDevice(QPainter& painter) : painter_(&painter), active_(painter.isActive())
 {
     look_ = LookOf(pen_);
 }

@@ -48,7 +48,7 @@ public:
     void Text(const TextItem& item) override;
     void Image(const QRect& target, const QImage& image) override;
 
-    bool IsActive() const { return painter_ && painter_->isActive(); }
+    bool IsActive() const { return active_; }
 
 protected:
     // One figure of one-pixel segments, each without its end point.
@@ -83,6 +83,7 @@ private:
 
     std::unique_ptr<QPainter> owned_;
     QPainter* painter_ = nullptr;
+    bool active_ = false; // the painter's, which stays so while the device lives
     TPen pen_;
     TBrush brush_;
     PenLook look_;

@@ -248,12 +248,21 @@ void WideSegment::Fill(RasterBox box)
         for (; next < edges_.size() && edges_[next].Top == y; ++next)
             active_.push_back(&edges_[next]);
         crossings_.clear();
+        bool ending = false;
         for (Edge* e : active_) {
             crossings_.push_back({int(std::clamp(e->X, leftFP, rightFP) >> 16), e->Winding});
             e->X += e->Delta;
+            ending = ending || e->Bottom == y;
         }
-        std::erase_if(active_, [y](const Edge* e) { return e->Bottom == y; });
-        std::sort(crossings_.begin(), crossings_.end());
+        if (ending)
+            std::erase_if(active_, [y](const Edge* e) { return e->Bottom == y; });
+        // Most rows cross a long segment's two sides only.
+        if (crossings_.size() == 2) {
+            if (crossings_[1] < crossings_[0])
+                std::swap(crossings_[0], crossings_[1]);
+        } else {
+            std::sort(crossings_.begin(), crossings_.end());
+        }
         int winding = 0, x = 0;
         for (const auto& [cx, w] : crossings_) {
             if (winding != 0 && cx > x)
