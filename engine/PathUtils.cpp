@@ -1,5 +1,7 @@
 #include "engine/PathUtils.h"
 
+#include "engine/UnitFunc/UnitFunc.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -31,8 +33,8 @@ TPoint PointBefore(const TPoint& to, const TPoint& from, double back, double len
 {
     const double f = back / length;
     // In doubles: the difference of two far-apart pixels overflows an int.
-    return {static_cast<int32_t>(std::nearbyint(to.X + (static_cast<double>(from.X) - to.X) * f)),
-            static_cast<int32_t>(std::nearbyint(to.Y + (static_cast<double>(from.Y) - to.Y) * f))};
+    return {RoundHalfEven(to.X + (static_cast<double>(from.X) - to.X) * f),
+            RoundHalfEven(to.Y + (static_cast<double>(from.Y) - to.Y) * f)};
 }
 
 void StrokePolyline(const std::vector<TPoint>& dash, TCanvas& canvas)

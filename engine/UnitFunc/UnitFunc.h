@@ -3,6 +3,7 @@
 // hexadecimal text for colours and line-type patterns, and plane geometry on
 // points given as pairs of doubles (radians, counter-clockwise, Y upward).
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -17,6 +18,18 @@ int32_t RoundHalfAway(double X);
 // X * K + B formed in extended precision (product, then sum), then rounded as
 // RoundHalfAway; mostly computed in doubles, with the same result.
 int32_t RoundScaledHalfAway(double X, double K, double B);
+
+// X rounded to the nearest integer, halves to even, as a cast of std::nearbyint in
+// the default rounding mode gives it: within the 32-bit range by adding and taking
+// away 1.5 · 2^52, which leaves no fraction (a call into the maths library costs more
+// than the rounding, once for every dash end); beyond it by that cast itself.
+inline int32_t RoundHalfEven(double X)
+{
+    constexpr double kShift = 6755399441055744.0;
+    if (std::fabs(X) < 2147483648.0)
+        return static_cast<int32_t>((X + kShift) - kShift);
+    return static_cast<int32_t>(std::nearbyint(X));
+}
 
 // V lies between A and B, in either order, with a margin of 1e-9.
 bool InRangeEps(double V, double A, double B);

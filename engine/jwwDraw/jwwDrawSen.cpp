@@ -46,7 +46,7 @@ void DrawDashed(TCanvas& canvas, TPoint p1, TPoint p2, const TDashPattern& patte
 
 int32_t RoundEven(double v)
 {
-    return static_cast<int32_t>(std::nearbyint(v));
+    return RoundHalfEven(v);
 }
 
 // Pattern position k (1-based, 1 .. 32 over and over) puts the point left of the way.

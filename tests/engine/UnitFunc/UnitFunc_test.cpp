@@ -104,6 +104,19 @@ TEST(UnitFunc, RoundHalfAwayInDoublesMatchesTheExtendedRounding)
         ASSERT_EQ(RoundHalfAway(x), ExtendedRound(x)) << std::hexfloat << x;
 }
 
+TEST(UnitFunc, RoundHalfEvenMatchesTheLibrarysNearbyInt)
+{
+    std::vector<double> probes = RoundingProbes();
+    for (const double x : {0.5, 1.5, 2.5, -0.5, -1.5, -2.5, -0.0, 2147483646.5, 2147483647.4, -2147483647.5,
+                           -2147483648.4, 1e-300, -1e-300, 4503599627370495.5})
+        probes.push_back(x);
+    for (const double x : probes) {
+        if (const double n = std::nearbyint(x); n >= kMin && n <= kMax) { // casts of the rest are undefined
+            ASSERT_EQ(RoundHalfEven(x), static_cast<int32_t>(n)) << std::hexfloat << x;
+        }
+    }
+}
+
 TEST(UnitFunc, RoundScaledHalfAwayMatchesTheExtendedProductAndSum)
 {
     constexpr double kInf = std::numeric_limits<double>::infinity();
