@@ -167,10 +167,7 @@ void Slanted(P pa, P pb, double width, RasterBox box, std::vector<SpanRow>& span
 
 bool FlatLineSpans(TPoint from, TPoint to, int penWidth, RasterBox box, std::vector<SpanRow>& spans)
 {
-    const auto within = [](TPoint p) {
-        return std::abs(p.X) <= kWideSegmentCoordLimit && std::abs(p.Y) <= kWideSegmentCoordLimit;
-    };
-    if (!within(from) || !within(to))
+    if (!WithinWideSegmentLimit(from) || !WithinWideSegmentLimit(to))
         return false;
     if ((from.X == to.X && from.Y == to.Y) || box.Left > box.Right || box.Top > box.Bottom)
         return true;

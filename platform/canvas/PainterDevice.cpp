@@ -209,9 +209,10 @@ void PainterDevice::Shape(const QPainterPath& fill, const QPainterPath& outline)
 
 void PainterDevice::StrokePath(const CanvasPath& path)
 {
-    if (IsActive() && PenVisible() && !ThinPen() && path.OpenStraight() && WideFigures(path))
+    const bool straight = IsActive() && PenVisible() && path.OpenStraight();
+    if (straight && !ThinPen() && WideFigures(path))
         return;
-    if (!IsActive() || !PenVisible() || !ThinPen() || !path.OpenStraight()) {
+    if (!straight || !ThinPen()) {
         CanvasDevice::StrokePath(path);
         return;
     }

@@ -205,10 +205,7 @@ void AddEdge(Fixed a, Fixed b, RasterBox box, std::vector<Edge>& edges)
 bool WideSegment::Stroke(TPoint from, TPoint to, int width, RasterBox box)
 {
     spans_.clear();
-    const auto within = [](TPoint p) {
-        return std::abs(p.X) <= kWideSegmentCoordLimit && std::abs(p.Y) <= kWideSegmentCoordLimit;
-    };
-    if ((from.X == to.X && from.Y == to.Y) || !within(from) || !within(to))
+    if ((from.X == to.X && from.Y == to.Y) || !WithinWideSegmentLimit(from) || !WithinWideSegmentLimit(to))
         return false;
     if (box.Left > box.Right || box.Top > box.Bottom)
         return true;

@@ -8,6 +8,7 @@
 #include "platform/canvas/WinTypes.h"
 
 #include <cstdint>
+#include <cstdlib>
 #include <utility>
 #include <vector>
 
@@ -27,6 +28,11 @@ struct RasterBox {
 // Ends at most this far from the origin keep the engine's arithmetic exact here
 // and keep its outline mapper from cutting the outline first.
 constexpr int kWideSegmentCoordLimit = 1 << 22;
+
+inline bool WithinWideSegmentLimit(TPoint p)
+{
+    return std::abs(p.X) <= kWideSegmentCoordLimit && std::abs(p.Y) <= kWideSegmentCoordLimit;
+}
 
 class WideSegment {
 public:
