@@ -1,29 +1,32 @@
 #include "platform/canvas/ImageDevice.h"
 
-#include "platform/canvas/FlatLine.h"
 #include "platform/canvas/LineRaster.h"
 
 #include <algorithm>
-#include <cstdlib>
 
 namespace platform {
 namespace {
 
-// Widest round pen whose polylines Qt paints as the union of their segments, each
-// with its round ends; a six-pixel pen's joins differ from its ends.
-constexpr int kUnionMaxWidth = 5;
-// Long segments join that way only while their ends are this near the origin: far
-// out, the rounding of their sides can move a pixel of a join.
-constexpr int kUnionReach = 4096;
-
-bool NearOrigin(TPoint p)
-{
-    return std::abs(p.X) <= kUnionReach && std::abs(p.Y) <= kUnionReach;
-}
-
 uint32_t OpaquePixel(TColor c)
 {
     return 0xFF000000u | (uint32_t(GetRValue(c)) << 16) | (uint32_t(GetGValue(c)) << 8) | GetBValue(c);
+}
+
+// A figure of a flat pen is one segment, its ends as the rule makes them, when it
+// has at most two distinct points in a row; more are joined, which Qt does.
+bool LoneSegment(const TPoint* points, int count)
+{
+    int distinct = 1;
+    for (int i = 1; i < count; ++i)
+        if (!(points[i] == points[i - 1]) && ++distinct > 2)
+            return false;
+    return true;
+}
+
+// The picture stays opaque under XOR.
+void XorPixel(uint32_t& p, uint32_t rgb)
+{
+    p = (p ^ rgb) | 0xFF000000u;
 }
 
 bool WalkableFormat(QImage::Format f)
@@ -85,67 +88,32 @@ void ImageDevice::ThinPolyline(const TPoint* points, int count)
     uint32_t* const bits = reinterpret_cast<uint32_t*>(bits_);
     const qsizetype stride = stride_;
     if (XorMode())
-        Walk(points, count, [=](int x, int y) {
-            uint32_t& p = bits[y * stride + x];
-            p = (p ^ rgb) | 0xFF000000u;
-        });
+        Walk(points, count, [=](int x, int y) { XorPixel(bits[y * stride + x], rgb); });
     else
         Walk(points, count, [=](int x, int y) { bits[y * stride + x] = rgb; });
 }
 
-// Stamps are painted once per segment, so XOR, which must not meet a pixel twice,
-// stays with Qt.
-bool ImageDevice::Stamping() const
+// Mapped coordinates stay with Qt.
+bool ImageDevice::OwnPen() const
 {
-    return bits_ != nullptr && !XorMode() && Pen().Width <= kStampMaxWidth && Unmapped();
+    return bits_ != nullptr && Pen().Width <= kWideRasterMaxWidth && Unmapped();
 }
 
-// Qt cuts flat-ended segments at the edges of the picture and of a rectangular clip
-// before it rasterizes them, which moves their pixels there: such segments are
-// stamped only where no edge is near, and rasterized with the cut elsewhere.
-bool ImageDevice::UncutBox(TPoint from, TPoint to) const
+bool ImageDevice::Collect(TPoint from, TPoint to)
 {
-    const int grow = Pen().Width;
-    const QRect box = QRect(QPoint(std::min(from.X, to.X), std::min(from.Y, to.Y)),
-                            QPoint(std::max(from.X, to.X), std::max(from.Y, to.Y)))
-                          .adjusted(-grow, -grow, grow, grow);
-    return std::any_of(rects_.begin(), rects_.end(), [&](const QRect& r) { return r.contains(box); });
+    if (WithinWideRasterReach(from) && WithinWideRasterReach(to))
+        if (const Stamp* s = WideStamps::ForThisThread().Find(to.X - from.X, to.Y - from.Y, Pen().Width, FlatCap())) {
+            stamps_.push_back({from, s});
+            return true;
+        }
+    return WideSpans(from, to, Pen().Width, FlatCap(), box_, spans_);
 }
 
-const Stamp* ImageDevice::StampOf(TPoint from, TPoint to) const
+bool ImageDevice::CollectSegments(const TPoint* points, int count)
 {
-    if (!RasterizableLine(from, to) || (FlatCap() && !UncutBox(from, to)))
-        return nullptr;
-    return WideStamps::ForThisThread().Find(to.X - from.X, to.Y - from.Y, Pen().Width, FlatCap());
-}
-
-void ImageDevice::FillRun(int y, int x0, int x1, uint32_t rgb)
-{
-    uint32_t* const row = reinterpret_cast<uint32_t*>(bits_) + y * stride_;
-    for (const QRect& r : rects_) {
-        if (y < r.top() || y > r.bottom())
-            continue;
-        const int from = std::max(x0, r.left());
-        const int to = std::min(x1, r.right());
-        if (from <= to)
-            std::fill(row + from, row + to + 1, rgb);
-    }
-}
-
-void ImageDevice::PaintStamp(TPoint at, const Stamp& stamp)
-{
-    const uint32_t rgb = OpaquePixel(Pen().Color);
-    for (const StampRun& run : stamp)
-        FillRun(at.Y + run.DY, at.X + run.X0, at.X + run.X1, rgb);
-}
-
-bool ImageDevice::StrokeLong(TPoint from, TPoint to)
-{
-    if (FlatCap())
-        return FlatLineSpans(from, to, Pen().Width, box_, spans_);
-    if (!segment_.Stroke(from, to, Pen().Width, box_))
-        return false;
-    spans_.insert(spans_.end(), segment_.Spans().begin(), segment_.Spans().end());
+    for (int i = 0; i + 1 < count; ++i)
+        if (!Collect(points[i], points[i + 1]))
+            return false;
     return true;
 }
 
@@ -155,78 +123,89 @@ void ImageDevice::ClearCollected()
     spans_.clear();
 }
 
+template <class Paint>
+void ImageDevice::EachRun(int y, int x0, int x1, Paint paint)
+{
+    uint32_t* const row = reinterpret_cast<uint32_t*>(bits_) + y * stride_;
+    for (const QRect& r : rects_) {
+        if (y < r.top() || y > r.bottom())
+            continue;
+        const int from = std::max(x0, r.left());
+        const int to = std::min(x1, r.right());
+        if (from <= to)
+            paint(row + from, row + to + 1);
+    }
+}
+
 void ImageDevice::PaintCollected()
 {
-    for (const auto& [at, stamp] : stamps_)
-        PaintStamp(at, *stamp);
     const uint32_t rgb = OpaquePixel(Pen().Color);
+    if (XorMode()) {
+        XorCollected(rgb);
+        return;
+    }
+    const auto fill = [rgb](uint32_t* from, uint32_t* to) { std::fill(from, to, rgb); };
+    for (const auto& [at, stamp] : stamps_)
+        for (const StampRun& run : *stamp)
+            EachRun(at.Y + run.DY, at.X + run.X0, at.X + run.X1, fill);
     for (const SpanRow& s : spans_)
-        FillRun(s.Y, s.X0, s.X1, rgb);
+        EachRun(s.Y, s.X0, s.X1, fill);
+}
+
+// The segments of a figure meet, and XOR must not meet a pixel twice: their rows
+// are merged first.
+void ImageDevice::XorCollected(uint32_t rgb)
+{
+    for (const auto& [at, stamp] : stamps_)
+        for (const StampRun& run : *stamp)
+            spans_.push_back({at.Y + run.DY, at.X + run.X0, at.X + run.X1});
+    std::sort(spans_.begin(), spans_.end(),
+              [](const SpanRow& a, const SpanRow& b) { return a.Y != b.Y ? a.Y < b.Y : a.X0 < b.X0; });
+    const auto flip = [rgb](uint32_t* from, uint32_t* to) {
+        for (uint32_t* p = from; p != to; ++p)
+            XorPixel(*p, rgb);
+    };
+    for (size_t i = 0; i < spans_.size();) {
+        SpanRow run = spans_[i];
+        for (++i; i < spans_.size() && spans_[i].Y == run.Y && spans_[i].X0 <= run.X1 + 1; ++i)
+            run.X1 = std::max(run.X1, spans_[i].X1);
+        EachRun(run.Y, run.X0, run.X1, flip);
+    }
 }
 
 void ImageDevice::WideLine(TPoint from, TPoint to)
 {
-    const TPoint ends[] = {from, to};
     ClearCollected();
-    if (Stamping() && CollectStamps(ends, 2, false))
+    if (OwnPen() && Collect(from, to))
         PaintCollected();
     else
         PainterDevice::WideLine(from, to);
 }
 
-// Round pens up to kUnionMaxWidth paint a polyline, or a path of them, as the union
-// of its segments.
-bool ImageDevice::Unioning() const
-{
-    return Stamping() && !FlatCap() && Pen().Width <= kUnionMaxWidth;
-}
-
-bool ImageDevice::CollectStamps(const TPoint* points, int count, bool joined)
-{
-    for (int i = 0; i + 1 < count; ++i) {
-        const TPoint from = points[i], to = points[i + 1];
-        if (const Stamp* s = StampOf(from, to))
-            stamps_.push_back({from, s});
-        else if ((joined && (!NearOrigin(from) || !NearOrigin(to))) || !StrokeLong(from, to))
-            return false;
-    }
-    return true;
-}
-
 void ImageDevice::WidePolyline(const TPoint* points, int count)
 {
     ClearCollected();
-    if (Unioning() && CollectStamps(points, count, true))
+    if (OwnPen() && (!FlatCap() || LoneSegment(points, count)) && CollectSegments(points, count))
         PaintCollected();
     else
         PainterDevice::WidePolyline(points, count);
 }
 
-// Qt paints a path of lone segments of a flat pen line by line, as it draws lines.
-bool ImageDevice::LoneSegments(const CanvasPath& path) const
-{
-    const std::vector<TPoint>& points = path.Points();
-    const std::vector<unsigned char>& types = path.Types();
-    int distinct = 0;
-    for (size_t i = 0; i < points.size(); ++i) {
-        if (types[i] == PT_MOVETO)
-            distinct = 1;
-        else if (!(points[i] == points[i - 1]) && ++distinct > 2)
-            return false;
-    }
-    return true;
-}
-
 bool ImageDevice::WideFigures(const CanvasPath& path)
 {
-    if (FlatCap() ? !Stamping() || !LoneSegments(path) : !Unioning())
+    if (!OwnPen())
         return false;
     ClearCollected();
     const std::vector<TPoint>& points = path.Points();
     const std::vector<unsigned char>& types = path.Types();
-    for (size_t i = 0; i + 1 < points.size(); ++i)
-        if (types[i + 1] != PT_MOVETO && !CollectStamps(&points[i], 2, !FlatCap()))
+    for (size_t start = 0, end; start < points.size(); start = end) {
+        end = start + 1;
+        while (end < points.size() && types[end] != PT_MOVETO)
+            ++end;
+        const int count = int(end - start);
+        if ((FlatCap() && !LoneSegment(&points[start], count)) || !CollectSegments(&points[start], count))
             return false;
+    }
     PaintCollected();
     return true;
 }

@@ -1,12 +1,11 @@
 #pragma once
 // A canvas device on a 32-bit QImage. One-pixel lines are walked here, pixel by
 // pixel, with the original platform's rules (LineRaster.h), straight into the
-// image, short segments of wider pens are stamped with the pixels Qt paints for
-// them (WideStamp.h) and the others rasterized as Qt does (WideSegment.h for round
-// ends, FlatLine.h for flat ones); everything else is painted by the QPainter it
-// inherits.
+// image; straight segments of wider pens are filled by our own rule (WideRaster.h),
+// short ones replayed from stamps (WideStamp.h); everything else is painted by the
+// QPainter it inherits.
 #include "platform/canvas/PainterDevice.h"
-#include "platform/canvas/WideSegment.h"
+#include "platform/canvas/WideRaster.h"
 #include "platform/canvas/WideStamp.h"
 
 #include <utility>
@@ -32,20 +31,17 @@ protected:
     bool WideFigures(const CanvasPath& path) override;
 
 private:
-    bool Stamping() const;
-    bool UncutBox(TPoint from, TPoint to) const;
-    const Stamp* StampOf(TPoint from, TPoint to) const;
-    void PaintStamp(TPoint at, const Stamp& stamp);
-    void FillRun(int y, int x0, int x1, uint32_t rgb);
-    // Adds the spans of a segment no stamp holds; false when it cannot.
-    bool StrokeLong(TPoint from, TPoint to);
-    bool Unioning() const;
-    // Adds the stamps of the segments of a polyline, or their spans when they are
-    // long; false when one has neither. Joined segments are a union of round ones.
-    bool CollectStamps(const TPoint* points, int count, bool joined);
-    bool LoneSegments(const CanvasPath& path) const;
+    // Whether the pen's segments are filled here rather than by Qt.
+    bool OwnPen() const;
+    // Adds the segment's stamp, or its spans; false when the rule cannot fill it.
+    bool Collect(TPoint from, TPoint to);
+    bool CollectSegments(const TPoint* points, int count);
     void ClearCollected();
     void PaintCollected();
+    void XorCollected(uint32_t rgb);
+    // Calls paint(first, end) on the pixels of row y from x0 to x1 within the clip.
+    template <class Paint>
+    void EachRun(int y, int x0, int x1, Paint paint);
 
     template <class Plot>
     void Walk(const TPoint* points, int count, Plot plot);
@@ -54,8 +50,7 @@ private:
     uchar* bits_ = nullptr; // null: not a format the walk can write
     qsizetype stride_ = 0;
     std::vector<QRect> rects_; // where pixels may go: the clip within the image
-    RasterBox box_{};          // their bounding box, where Qt's rasterizer works
-    WideSegment segment_;
+    RasterBox box_{};          // their bounding box
     std::vector<std::pair<TPoint, const Stamp*>> stamps_; // collected, kept for their storage
     std::vector<SpanRow> spans_;                          // collected likewise
 };

@@ -1,7 +1,6 @@
 #include "platform/canvas/WideStamp.h"
 
-#include "platform/canvas/FlatLine.h"
-#include "platform/canvas/WideSegment.h"
+#include "platform/canvas/WideRaster.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -11,9 +10,7 @@ namespace {
 
 constexpr int kSide = 2 * kStampReach + 1;
 
-// The segment's pixels as the rasterizers that follow Qt's arithmetic find them,
-// placed with room for the pen on all sides, as they were compared with Qt's own
-// painting for every shape of every width and cap.
+// The segment's pixels, with room for the pen on all sides.
 Stamp Learn(int dx, int dy, int width, bool flatCap)
 {
     const int margin = width + 2;
@@ -21,13 +18,7 @@ Stamp Learn(int dx, int dy, int width, bool flatCap)
     const TPoint to{from.X + dx, from.Y + dy};
     const RasterBox box{0, 0, std::abs(dx) + 2 * margin, std::abs(dy) + 2 * margin};
     std::vector<SpanRow> spans;
-    if (flatCap) {
-        FlatLineSpans(from, to, width, box, spans);
-    } else {
-        WideSegment segment; // a round pen paints nothing for a segment without length
-        if (segment.Stroke(from, to, width, box))
-            spans = segment.Spans();
-    }
+    WideSpans(from, to, width, flatCap, box, spans);
     Stamp runs;
     runs.reserve(spans.size());
     for (const SpanRow& s : spans)

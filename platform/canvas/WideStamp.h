@@ -1,9 +1,8 @@
 #pragma once
-// The pixels that Qt's aliased stroker paints for a short straight segment of a
-// wide pen, found once per segment shape and replayed anywhere. A segment between
-// whole pixels paints the same pixels wherever it lies, moved by whole pixels, so
-// its pixels need only be found once, by the rasterizers that follow Qt's arithmetic:
-// finding them costs far more than writing them.
+// The pixels of a short straight segment of a wide pen (WideRaster.h), found once
+// per segment shape and replayed anywhere. The rule paints the same pixels for a
+// segment wherever it lies, moved by whole pixels, and most segments of a drawing
+// are short: replaying their rows costs less than setting up the rasterizer.
 #include <cstdint>
 #include <memory>
 #include <vector>

@@ -1,6 +1,8 @@
 #include "platform/canvas/CanvasPath.h"
 #include "platform/canvas/ImageDevice.h"
+#include "platform/canvas/WideRaster.h"
 #include "platform/canvas/WideStamp.h"
+#include "tests/support/PenOracle.h"
 
 #include <gtest/gtest.h>
 
@@ -63,7 +65,8 @@ QImage Ground()
     return image;
 }
 
-// The stroke painted through the device, and by Qt's own painter.
+// The stroke painted through the device, by the rule pixel by pixel, and by Qt's
+// own painter.
 QImage ThroughDevice(const TStroke& s)
 {
     QImage image = Ground();
@@ -75,6 +78,22 @@ QImage ThroughDevice(const TStroke& s)
         device.Line(s.Points[0], s.Points[1]);
     else
         device.Polyline(s.Points.data(), int(s.Points.size()));
+    return image;
+}
+
+// XOR flips each painted pixel once, however many segments meet there.
+QImage ThroughRule(const TStroke& s)
+{
+    QImage image = Ground();
+    const QRegion clip = s.Clip == TClip::None ? QRegion(image.rect()) : ClipOf(s.Clip);
+    QImage mask(image.size(), QImage::Format_RGB32);
+    mask.fill(0);
+    const QRgb ink = platform::ToQColor(s.Pen.Color).rgb();
+    testsupport::PaintOracle(mask, s.Points, s.Pen.Width, s.Pen.EndCap == pecFlat, ink, clip);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (mask.pixel(x, y) == ink)
+                image.setPixel(x, y, s.Pen.Mode == pmXor ? (image.pixel(x, y) ^ ink) | 0xFF000000u : ink);
     return image;
 }
 
@@ -108,16 +127,18 @@ std::string Describe(const TStroke& s)
     return d;
 }
 
-// Random strokes of short segments, the ones that are stamped, anywhere on the
-// image and across its edges, a few segments of zero length among them.
-std::vector<TStroke> RandomStrokes(int count, int maxPoints, int minWidth, int maxWidth, bool flatToo)
+// Random strokes of short segments, most of them stamped, anywhere on the image and
+// across its edges, a few segments of zero length among them, some in XOR.
+std::vector<TStroke> RandomStrokes(int count, int maxPoints, int maxWidth, bool flatToo, bool xorToo = false)
 {
     std::mt19937 rng(20261216);
     std::uniform_int_distribution<int> x(-30, 170), y(-30, 140), step(-platform::kStampReach, platform::kStampReach),
-        points(2, maxPoints), width(minWidth, maxWidth), coin(0, 3);
+        points(2, maxPoints), width(2, maxWidth), coin(0, 3);
     std::vector<TStroke> strokes;
     for (int i = 0; i < count; ++i) {
-        TStroke s{WidePen(width(rng), flatToo && coin(rng) == 0), {{x(rng), y(rng)}}, TClip(coin(rng) % 3)};
+        TStroke s{WidePen(width(rng), flatToo && coin(rng) == 0, xorToo && coin(rng) == 0 ? pmXor : pmCopy),
+                  {{x(rng), y(rng)}},
+                  TClip(coin(rng) % 3)};
         const int n = points(rng);
         while (int(s.Points.size()) < n) {
             const TPoint last = s.Points.back();
@@ -130,12 +151,13 @@ std::vector<TStroke> RandomStrokes(int count, int maxPoints, int minWidth, int m
 
 // Random long segments, all of them through or near the image (but a few far
 // beyond it), in any direction, straight along an axis and at 45° too; a third
-// start there and a third end there, so that their caps are seen.
+// start there and a third end there, so that their ends are seen.
 std::vector<TStroke> RandomLongSegments(int count)
 {
     std::mt19937 rng(20261217);
     std::uniform_int_distribution<int> x(-40, 180), y(-40, 150), length(platform::kStampReach + 1, 4000),
-        width(2, platform::kStampMaxWidth), kind(0, 7), far(-1000000, 1000000);
+        narrow(2, platform::kStampMaxWidth), any(2, platform::kWideRasterMaxWidth), kind(0, 7),
+        far(-1000000, 1000000);
     std::uniform_real_distribution<double> angle(0, 6.283185307179586), along(0, 1);
     std::vector<TStroke> strokes;
     for (int i = 0; i < count; ++i) {
@@ -150,127 +172,116 @@ std::vector<TStroke> RandomLongSegments(int count)
         const int end = kind(rng) % 3;
         const double t = end == 0 ? 0 : end == 1 ? 1 : along(rng);
         const TPoint from{through.X - int(std::lround(t * v.X)), through.Y - int(std::lround(t * v.Y))};
-        strokes.push_back({WidePen(width(rng), kind(rng) == 0), {from, {from.X + v.X, from.Y + v.Y}},
-                           TClip(kind(rng) % 3)});
+        const int width = kind(rng) == 0 ? any(rng) : narrow(rng);
+        strokes.push_back({WidePen(width, kind(rng) == 0), {from, {from.X + v.X, from.Y + v.Y}}, TClip(kind(rng) % 3)});
     }
     return strokes;
 }
 
-void ExpectAsQtPaints(const std::vector<TStroke>& strokes)
+void ExpectAsTheRulePaints(const std::vector<TStroke>& strokes)
 {
     int differing = 0;
     for (const TStroke& s : strokes) {
-        if (ThroughDevice(s) != ThroughQt(s) && ++differing <= 5)
-            ADD_FAILURE() << "not as Qt paints it: " << Describe(s);
+        if (ThroughDevice(s) != ThroughRule(s) && ++differing <= 5)
+            ADD_FAILURE() << "not as the rule paints it: " << Describe(s);
     }
     EXPECT_EQ(differing, 0) << "of " << strokes.size();
 }
 
-TEST(ImageDevice, WideSegmentsPaintWhatQtPaints)
+TEST(ImageDevice, WideSegmentsPaintTheRule)
 {
-    ExpectAsQtPaints(RandomStrokes(3000, 2, 2, platform::kStampMaxWidth, true));
+    ExpectAsTheRulePaints(RandomStrokes(2000, 2, platform::kStampMaxWidth, true));
+    ExpectAsTheRulePaints(RandomLongSegments(2000));
 }
 
-TEST(ImageDevice, WidePolylinesPaintWhatQtPaints)
+// Round pens join their segments by their round ends: a polyline is their union.
+TEST(ImageDevice, RoundPolylinesPaintTheUnionOfTheirSegments)
 {
-    ExpectAsQtPaints(RandomStrokes(3000, 9, 2, 7, true));
-}
-
-TEST(ImageDevice, LongWideSegmentsPaintWhatQtPaints)
-{
-    ExpectAsQtPaints(RandomLongSegments(3000));
-}
-
-// Polylines of long and short segments: round pens that paint them as the union of
-// their segments, and wider ones that Qt paints.
-TEST(ImageDevice, LongWidePolylinesPaintWhatQtPaints)
-{
-    std::vector<TStroke> polylines = RandomLongSegments(3000);
+    ExpectAsTheRulePaints(RandomStrokes(1500, 9, platform::kStampMaxWidth, false, true));
+    std::vector<TStroke> polylines = RandomLongSegments(1500);
     std::mt19937 rng(20261218);
     std::uniform_int_distribution<int> step(-2 * platform::kStampReach, 2 * platform::kStampReach), points(1, 6),
-        width(2, 7);
+        width(2, platform::kWideRasterMaxWidth);
     for (TStroke& s : polylines) {
-        s.Pen.Width = width(rng);
+        s.Pen = WidePen(width(rng), false, step(rng) % 4 == 0 ? pmXor : pmCopy);
         for (int n = points(rng); n > 0; --n) {
             const TPoint last = s.Points.back();
             s.Points.push_back({last.X + step(rng), last.Y + step(rng)});
         }
     }
-    ExpectAsQtPaints(polylines);
+    ExpectAsTheRulePaints(polylines);
 }
 
 // Paths of three figures each, taken in turn from the strokes and stroked with the
-// pen and clip of the first, through the device and by Qt's painter.
-void ExpectPathsAsQtPaints(const std::vector<TStroke>& figures, bool flat)
+// pen and clip of the first: the union of the figures' segments.
+void ExpectPathsAsTheRulePaints(const std::vector<TStroke>& figures, bool flat)
 {
     int differing = 0;
     for (size_t i = 0; i + 3 < figures.size(); i += 3) {
         platform::CanvasPath path;
         path.Begin();
+        TStroke all = figures[i];
+        all.Pen = WidePen(all.Pen.Width, flat);
+        QImage expected = Ground();
         for (size_t f = i; f < i + 3; ++f) {
             path.StartFigure(figures[f].Points.front());
             for (size_t k = 1; k < figures[f].Points.size(); ++k)
                 path.AddLine(figures[f].Points[k]);
             path.EndFigure();
+            TStroke figure = all;
+            figure.Points = figures[f].Points;
+            const QImage own = ThroughRule(figure);
+            for (int y = 0; y < own.height(); ++y)
+                for (int x = 0; x < own.width(); ++x)
+                    if (own.pixel(x, y) != kGround)
+                        expected.setPixel(x, y, own.pixel(x, y));
         }
         path.End();
-        TStroke s = figures[i];
-        s.Pen = WidePen(s.Pen.Width, flat);
         QImage ours = Ground();
         {
             ImageDevice device(ours);
-            device.SetPen(s.Pen);
-            if (s.Clip != TClip::None)
-                device.SetClip(&ClipOf(s.Clip));
+            device.SetPen(all.Pen);
+            if (all.Clip != TClip::None)
+                device.SetClip(&ClipOf(all.Clip));
             device.StrokePath(path);
         }
-        QImage qts = Ground();
-        {
-            QPainter painter(&qts);
-            if (s.Clip != TClip::None)
-                painter.setClipRegion(ClipOf(s.Clip));
-            painter.strokePath(path.Outline(), QtPen(s.Pen));
-        }
-        if (ours != qts && ++differing <= 5)
-            ADD_FAILURE() << "not as Qt paints it, the first of three figures: " << Describe(s);
+        if (ours != expected && ++differing <= 5)
+            ADD_FAILURE() << "not as the rule paints it, the first of three figures: " << Describe(all);
     }
     EXPECT_EQ(differing, 0);
 }
 
-// A path of several figures, as dashes come: its figures' pixels, each figure
-// the union of its segments.
-TEST(ImageDevice, WidePathsPaintWhatQtPaints)
+// A path of several figures, as dashes come: each figure the union of its segments.
+TEST(ImageDevice, RoundPathsPaintTheUnionOfTheirFigures)
 {
-    ExpectPathsAsQtPaints(RandomStrokes(4000, 5, 2, 7, false), false);
+    ExpectPathsAsTheRulePaints(RandomStrokes(3000, 5, 7, false), false);
 }
 
-// A path of lone segments of a flat pen, as dashes of a straight line come: Qt
-// draws it line by line; a figure of more segments leaves the path to Qt.
-TEST(ImageDevice, FlatDashesPaintWhatQtPaints)
+// A path of lone segments of a flat pen, as dashes of a straight line come.
+TEST(ImageDevice, FlatDashesPaintTheRule)
 {
-    std::vector<TStroke> dashes = RandomLongSegments(3000);
-    const std::vector<TStroke> shorter = RandomStrokes(3000, 3, 2, platform::kStampMaxWidth, false);
+    std::vector<TStroke> dashes = RandomLongSegments(2000);
+    const std::vector<TStroke> shorter = RandomStrokes(2000, 2, platform::kStampMaxWidth, false);
     dashes.insert(dashes.end(), shorter.begin(), shorter.end());
-    ExpectPathsAsQtPaints(dashes, true);
+    ExpectPathsAsTheRulePaints(dashes, true);
 }
 
-// What is not stamped is rasterized as Qt does or still painted by it: long
-// segments, pens wider than the stamps, XOR, segments a stamp cannot hold, and
-// polylines joined to a segment from far away.
-TEST(ImageDevice, WideStrokesBeyondTheStampsAreQts)
+// What the rule leaves is painted by Qt: joins of flat pens, pens wider than the rule
+// takes, and ends beyond its reach.
+TEST(ImageDevice, WideStrokesTheRuleLeavesAreQts)
 {
+    const int far = platform::kWideRasterReach + 1;
     const TStroke cases[] = {
-        {WidePen(2, false), {{-40, 5}, {180, 100}}},
-        {WidePen(3, true), {{5, 100}, {130, 2}}, TClip::Views},
-        {WidePen(platform::kStampMaxWidth + 3, false), {{20, 20}, {40, 70}}},
-        {WidePen(2, false, pmXor), {{10, 10}, {30, 20}, {20, 40}, {25, 12}}},
-        {WidePen(3, false, pmXor), {{10, 60}, {40, 90}}},
-        {WidePen(2, false), {{10, 10}, {30, 20}, {120, 100}, {100, 104}}},
-        {WidePen(2, false), {{10, 10}, {10, 10}}},
-        {WidePen(4, false), {{1 << 30, 5}, {(1 << 30) + 20, 9}}},
-        {WidePen(2, false), {{39302, -214689}, {27, 44}, {-99, 131}}, TClip::Views},
+        {WidePen(4, true), {{10, 10}, {60, 20}, {40, 90}}, TClip::Views},
+        {WidePen(5, true, pmXor), {{10, 10}, {60, 20}, {40, 90}}},
+        {WidePen(3, true), {{10, 10}, {60, 20}, {60, 20}, {10, 10}}},
+        {WidePen(platform::kWideRasterMaxWidth + 1, false), {{20, 20}, {40, 70}}},
+        {WidePen(platform::kWideRasterMaxWidth + 1, true), {{20, 20}, {90, 70}, {20, 100}}},
+        {WidePen(4, false), {{far, 5}, {20, 90}}},
+        {WidePen(3, true), {{-far, 50}, {far, 60}}, TClip::Rect},
     };
-    ExpectAsQtPaints(std::vector<TStroke>(std::begin(cases), std::end(cases)));
+    for (const TStroke& s : cases)
+        EXPECT_TRUE(ThroughDevice(s) == ThroughQt(s)) << Describe(s);
 }
 
 } // namespace

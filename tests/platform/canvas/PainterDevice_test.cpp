@@ -1,5 +1,6 @@
 #include "platform/canvas/CanvasPath.h"
 #include "platform/canvas/ImageDevice.h"
+#include "tests/support/PenOracle.h"
 
 #include <gtest/gtest.h>
 
@@ -51,14 +52,28 @@ struct TPenCase {
     bool Clipped = false;
 };
 
+constexpr QRgb kGrey = 0xFF5A7896;
+
+const QRegion& TwoViews()
+{
+    static const QRegion clip = QRegion(3, 2, 20, 30) + QRegion(26, 10, 15, 12);
+    return clip;
+}
+
+QImage Grey()
+{
+    QImage image(48, 40, QImage::Format_RGB32);
+    image.fill(kGrey);
+    return image;
+}
+
 // The picture of path stroked on a grey image, by StrokePath or through its outline.
 QImage Stroked(const CanvasPath& path, const TPenCase& pen, bool throughOutline)
 {
-    QImage image(48, 40, QImage::Format_RGB32);
-    image.fill(qRgb(90, 120, 150));
+    QImage image = Grey();
     ImageDevice device(image);
     device.SetPen(pen.Pen);
-    const QRegion clip = QRegion(3, 2, 20, 30) + QRegion(26, 10, 15, 12);
+    const QRegion& clip = TwoViews();
     if (pen.Clipped)
         device.SetClip(&clip);
     if (throughOutline)
@@ -92,13 +107,51 @@ TEST(PainterDevice, StrokePathPaintsTheOutlinesPixels)
         {"clipped", {RGB(250, 250, 10), 1}, true},
         {"XOR clipped", {RGB(20, 220, 220), 1, psSolid, pmXor}, true},
         {"clear", {RGB(250, 250, 250), 1, psClear}},
-        {"two pixels, flat", {RGB(250, 0, 250), 2, psSolid, pmCopy, true, pecFlat}},
-        {"three pixels, round", {RGB(0, 0, 250), 3, psSolid, pmCopy, true, pecRound}},
     };
     for (const TPathCase& p : paths) {
         const CanvasPath path = MakePath(p);
         for (const TPenCase& pen : pens)
             EXPECT_EQ(Stroked(path, pen, false), Stroked(path, pen, true)) << p.Name << ", " << pen.Name;
+    }
+}
+
+// The figures' union by the wide pen's rule.
+QImage ByTheRule(const TPathCase& p, const TPenCase& pen)
+{
+    QImage image = Grey();
+    for (const TFigure& f : p.Figures)
+        testsupport::PaintOracle(image, f, pen.Pen.Width, pen.Pen.EndCap == pecFlat,
+                                 platform::ToQColor(pen.Pen.Color).rgb(), pen.Clipped ? TwoViews() : QRegion());
+    return image;
+}
+
+// Wide pens stroke open straight paths by their own rule, round pens figures of any
+// length, flat ones figures of one segment; closed figures, curves, joins of flat
+// pens and ends beyond the rule's reach are stroked as their outline is, by Qt.
+TEST(PainterDevice, StrokePathOfWidePensTakesTheRuleWhereItHolds)
+{
+    const TPenCase flat{"two pixels, flat", {RGB(250, 0, 250), 2, psSolid, pmCopy, true, pecFlat}};
+    const TPenCase round{"three pixels, round", {RGB(0, 0, 250), 3, psSolid, pmCopy, true, pecRound}, true};
+    struct TCase {
+        TPathCase Path;
+        const TPenCase& Pen;
+        bool Rule;
+    };
+    const TPathCase polyline{"a polyline", {{{1, 1}, {20, 9}, {20, 30}, {44, 36}, {3, 38}}}};
+    const TPathCase dashes{"dashes", {{{1, 20}, {9, 20}}, {{13, 20}, {21, 21}}, {{25, 22}, {33, 23}}}};
+    const TPathCase repeated{"repeated points", {{{4, 4}, {4, 4}, {25, 30}, {25, 30}}, {{30, 2}, {44, 9}}}};
+    const TPathCase closed{"closed", {{{5, 5}, {40, 8}, {20, 35}}}, true};
+    const TPathCase curve{"with a curve", {{{2, 30}, {40, 30}}}, false, true};
+    const TPathCase far{"beyond the rule's reach", {{{-(1 << 30), 10}, {1 << 30, 30}}}};
+    const TCase cases[] = {
+        {polyline, round, true}, {dashes, round, true},  {repeated, round, true}, {closed, round, false},
+        {curve, round, false},   {far, round, false},    {dashes, flat, true},    {repeated, flat, true},
+        {polyline, flat, false}, {closed, flat, false},  {far, flat, false},
+    };
+    for (const TCase& c : cases) {
+        const QImage stroked = Stroked(MakePath(c.Path), c.Pen, false);
+        EXPECT_TRUE(stroked == (c.Rule ? ByTheRule(c.Path, c.Pen) : Stroked(MakePath(c.Path), c.Pen, true)))
+            << c.Path.Name << ", " << c.Pen.Name;
     }
 }
 

@@ -1,0 +1,47 @@
+#pragma once
+// The pixels of a straight segment of a pen W pixels wide (2 .. kWideRasterMaxWidth),
+// by our own rule, computed exactly on whole-pixel end points.
+//
+// Device point (x, y) is the centre of pixel (x, y). The pen's shape is the set of
+// points within W/2 of the segment (round ends), or the rectangle W wide whose middle
+// line is the segment (flat ends). Pixel (x, y) is painted when the point
+// (x + e + e², y + e) lies in the shape for every small enough e > 0: its centre moved
+// a hair down and right, and a hair less down than right. A centre that lies inside is
+// painted, one outside is not, and one exactly on the outline is painted when that
+// nudge takes it inside; so a level line of an even pen covers as many rows above its
+// middle as on and below it, and a flat segment covers its start's pixel but not its
+// end's, whichever way it runs. A segment without length paints nothing.
+//
+// A polyline of a round pen is the union of its segments: their round ends are the joins.
+#include "platform/canvas/WinTypes.h"
+
+#include <cstdlib>
+#include <vector>
+
+namespace platform {
+
+// One row of pixels, x from X0 to X1, both included.
+struct SpanRow {
+    int Y, X0, X1;
+};
+
+// Where pixels may go, inclusive.
+struct RasterBox {
+    int Left, Top, Right, Bottom;
+};
+
+constexpr int kWideRasterMaxWidth = 64;
+// End points and boxes at most this far from the origin keep the arithmetic within
+// 64 bits.
+constexpr int kWideRasterReach = 1 << 28;
+
+inline bool WithinWideRasterReach(TPoint p)
+{
+    return std::abs(p.X) <= kWideRasterReach && std::abs(p.Y) <= kWideRasterReach;
+}
+
+// Adds the rows of from → to that lie within box, one span a row; false, adding
+// nothing, when the width or a point is beyond what the rule is computed for.
+bool WideSpans(TPoint from, TPoint to, int width, bool flatCap, RasterBox box, std::vector<SpanRow>& spans);
+
+} // namespace platform
