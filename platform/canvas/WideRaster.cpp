@@ -8,6 +8,9 @@
 #include <cstdint>
 #include <limits>
 
+// All lengths are doubled, so that the centres of even pens' pixels are whole too:
+// pixel x's centre is at 2x + o, o = 1 for even widths, the pen's half width at W.
+
 namespace platform {
 namespace {
 
@@ -85,24 +88,29 @@ uint64_t ISqrt(u128 n)
     return r;
 }
 
-// The pixels of an end's disc on each row, as offsets from its centre: lo > hi on a
-// row it misses. A centre on the circle is painted when the nudge takes it inside,
-// which is where e + f < 0 for offset e on row f.
+int Odd(int width)
+{
+    return width % 2 == 0 ? 1 : 0;
+}
+
+// The pixels of a round end's disc on one row, as offsets from its point; lo > hi on
+// a row it misses.
 struct DiscRow {
     int Lo, Hi;
 };
 
+// Offsets e of row f with (2e + o)² + (2f + o)² ≤ W².
 DiscRow DiscRowOf(int width, int f)
 {
-    const int m = width * width - 4 * f * f;
+    const int o = Odd(width), f2 = 2 * f + o;
+    const int m = width * width - f2 * f2;
     if (m < 0)
         return {1, 0};
-    const int a = int(ISqrt(u128(m))) / 2;
-    const bool onCircle = 4 * a * a == m;
-    return {-a + (onCircle && !(f - a < 0) ? 1 : 0), a - (onCircle && !(f + a < 0) ? 1 : 0)};
+    const int r = int(ISqrt(u128(m)));
+    return {-int(FloorDiv(r + o, 2)), int(FloorDiv(r - o, 2))};
 }
 
-// Rows f = -width/2 .. width/2 of the disc of each width, found once.
+// Rows f = -W/2 .. W/2 of the disc of each width, found once.
 const DiscRow* DiscOf(int width)
 {
     static const auto discs = [] {
@@ -135,27 +143,25 @@ private:
     std::array<Bound, 4> bounds_;
 };
 
-// With cross = (x − ax)·dy − (y − ay)·dx and t = (x − ax)·dx + (y − ay)·dy, the
-// rectangle is |cross| ≤ W·|d|/2 and 0 ≤ t ≤ |d|². On a side exactly, the nudge
-// (1, 1) goes inside when it raises the bound; at an end, where it may run along
-// the end, the smaller nudge (1, 0) decides. Ends on whole pixels never leave the
-// side's case undecided.
+// For the centre (2x + o, 2y + o): cross = (2x + o − 2ax)·dy − (2y + o − 2ay)·dx and
+// t = (2x + o − 2ax)·dx + (2y + o − 2ay)·dy; the rectangle is |cross| ≤ W·|d| and
+// 0 ≤ t ≤ 2·|d|². A centre on an end is inside when the move (1, 1), or where that
+// runs along the end the smaller move (1, 0), raises its bound.
 SideBounds::SideBounds(TPoint a, TPoint b, int width, int firstRow)
 {
     const i64 dx = i64(b.X) - a.X, dy = i64(b.Y) - a.Y;
     const i64 length2 = dx * dx + dy * dy;
-    const u128 n = u128(width) * u128(width) * u128(length2);
-    const i64 half = i64(ISqrt(n) / 2); // the largest |cross| within W·|d|/2
-    const bool onSide = u128(4) * u128(half) * u128(half) == n;
-    const i64 py = i64(firstRow) - a.Y;
-    const i64 cross0 = i64(a.X) * dy + py * dx; // x·dy − cross on the first row
-    const i64 t0 = py * dy - i64(a.X) * dx;     // t − x·dx on the first row
+    const i64 half = i64(ISqrt(u128(width) * u128(width) * u128(length2))); // the largest |cross| inside
+    const i64 o = Odd(width);
+    const i64 ax = 2 * i64(a.X) - o, py = 2 * (i64(firstRow) - a.Y) + o;
+    const i64 cross0 = ax * dy + py * dx; // 2x·dy − cross on the first row
+    const i64 t0 = py * dy - ax * dx;     // t − 2x·dx on the first row
     const bool startIn = dx + dy > 0 || (dx + dy == 0 && dx > 0);
     const bool endIn = dx + dy < 0 || (dx + dy == 0 && dx < 0);
-    bounds_[0].Start(-dy, half + cross0 - (onSide && !(dx > dy) ? 1 : 0), dx);
-    bounds_[1].Start(dy, half - cross0 - (onSide && !(dy > dx) ? 1 : 0), -dx);
-    bounds_[2].Start(dx, t0 - (startIn ? 0 : 1), dy);
-    bounds_[3].Start(-dx, length2 - t0 - (endIn ? 0 : 1), -dy);
+    bounds_[0].Start(-2 * dy, half + cross0, 2 * dx);
+    bounds_[1].Start(2 * dy, half - cross0, -2 * dx);
+    bounds_[2].Start(2 * dx, t0 - (startIn ? 0 : 1), 2 * dy);
+    bounds_[3].Start(-2 * dx, 2 * length2 - t0 - (endIn ? 0 : 1), -2 * dy);
 }
 
 void Join(i64& lo, i64& hi, i64 from, i64 to)

@@ -2,15 +2,16 @@
 // The pixels of a straight segment of a pen W pixels wide (2 .. kWideRasterMaxWidth),
 // by our own rule, computed exactly on whole-pixel end points.
 //
-// Device point (x, y) is the centre of pixel (x, y). The pen's shape is the set of
-// points within W/2 of the segment (round ends), or the rectangle W wide whose middle
-// line is the segment (flat ends). Pixel (x, y) is painted when the point
-// (x + e + e², y + e) lies in the shape for every small enough e > 0: its centre moved
-// a hair down and right, and a hair less down than right. A centre that lies inside is
-// painted, one outside is not, and one exactly on the outline is painted when that
-// nudge takes it inside; so a level line of an even pen covers as many rows above its
-// middle as on and below it, and a flat segment covers its start's pixel but not its
-// end's, whichever way it runs. A segment without length paints nothing.
+// The pen's shape is the set of points within W/2 of the segment (round ends), or the
+// rectangle W wide whose middle line is the segment (flat ends). A pixel is painted
+// when its centre lies in the shape. Pixel (x, y) has its centre at (x, y) for a pen of
+// odd width and at (x + 1/2, y + 1/2) for an even one: a level pen covers W rows,
+// centred on its points, or with the extra row above them; its round end is as wide
+// as its band. With whole-pixel ends no centre lies exactly on a side or on a round
+// end's circle. A centre exactly on a flat end is painted when moving it by
+// (e + e², e), for every small enough e > 0, takes it inside: a flat segment covers
+// its start's pixels but not its end's, whichever way it runs. A segment without
+// length paints nothing.
 //
 // A polyline of a round pen is the union of its segments: their round ends are the joins.
 #include "platform/canvas/WinTypes.h"

@@ -14,7 +14,7 @@ int Sign(i128 v)
     return (v > 0) - (v < 0);
 }
 
-// A closed side g ≥ 0 after the nudge (e + e², e): g's value, then its slope along
+// A closed side g ≥ 0 after the move (e + e², e): g's value, then its slope along
 // (1, 1), then along (1, 0), the first that is not zero decides.
 bool Holds(int value, i128 along11, i128 along10)
 {
@@ -25,37 +25,31 @@ bool Holds(int value, i128 along11, i128 along10)
     return along10 >= 0;
 }
 
+// In doubled lengths: the centre (px, py) from the start, the segment 2·(dx, dy),
+// the half width W.
 bool RoundCovers(i128 px, i128 py, i128 dx, i128 dy, int width)
 {
     const i128 length2 = dx * dx + dy * dy, t = px * dx + py * dy, w2 = i128(width) * width;
-    int f;    // the sign of 4·distance² − W²
-    i128 out; // the sign of (centre − nearest point)·(1, 1), scaled by a positive number
+    int f; // the sign of distance² − W²
     if (t <= 0) {
-        f = Sign(4 * (px * px + py * py) - w2);
-        out = px + py;
-    } else if (t >= length2) {
-        const i128 qx = px - dx, qy = py - dy;
-        f = Sign(4 * (qx * qx + qy * qy) - w2);
-        out = qx + qy;
+        f = Sign(px * px + py * py - w2);
+    } else if (t >= 2 * length2) {
+        const i128 qx = px - 2 * dx, qy = py - 2 * dy;
+        f = Sign(qx * qx + qy * qy - w2);
     } else {
         const i128 cross = px * dy - py * dx;
-        f = Sign(4 * cross * cross - w2 * length2);
-        out = length2 * (px + py) - t * (dx + dy);
+        f = Sign(cross * cross - w2 * length2);
     }
-    if (f != 0)
-        return f < 0;
-    EXPECT_NE(out, 0) << "a centre on the outline that the nudge runs along";
-    return out < 0;
+    EXPECT_NE(f, 0) << "a centre on the outline";
+    return f < 0;
 }
 
 bool FlatCovers(i128 px, i128 py, i128 dx, i128 dy, int width)
 {
     const i128 length2 = dx * dx + dy * dy, t = px * dx + py * dy, cross = px * dy - py * dx;
-    // The sign of W·|d|/2 − |cross|.
-    const int side = Sign(i128(width) * width * length2 - 4 * cross * cross);
-    const int left = cross <= 0 ? 1 : side, right = cross >= 0 ? 1 : side;
-    return Holds(left, dx - dy, -dy) && Holds(right, dy - dx, dy) && Holds(Sign(t), dx + dy, dx)
-        && Holds(Sign(length2 - t), -(dx + dy), -dx);
+    const int side = Sign(i128(width) * width * length2 - cross * cross);
+    EXPECT_NE(side, 0) << "a centre on a side";
+    return side > 0 && Holds(Sign(t), dx + dy, dx) && Holds(Sign(2 * length2 - t), -(dx + dy), -dx);
 }
 
 } // namespace
@@ -64,7 +58,8 @@ bool PenCovers(TPoint c, TPoint from, TPoint to, int width, bool flatCap)
 {
     if (from == to)
         return false;
-    const i128 px = i128(c.X) - from.X, py = i128(c.Y) - from.Y;
+    const int o = width % 2 == 0 ? 1 : 0; // even pens' centres lie half a pixel on
+    const i128 px = 2 * (i128(c.X) - from.X) + o, py = 2 * (i128(c.Y) - from.Y) + o;
     const i128 dx = i128(to.X) - from.X, dy = i128(to.Y) - from.Y;
     return flatCap ? FlatCovers(px, py, dx, dy, width) : RoundCovers(px, py, dx, dy, width);
 }

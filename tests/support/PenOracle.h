@@ -1,8 +1,8 @@
 #pragma once
 // The wide pen's rule tested pixel by pixel, for checking its rasterizer: the
 // distance of the pixel's centre to the segment for round ends, the four sides of
-// the rectangle for flat ones, and the nudge of the centre decided from the
-// outline's slope where the centre lies on it.
+// the rectangle for flat ones, and where a centre lies on a flat end, the move of
+// the centre decided by the end's slopes.
 #include "platform/canvas/WideRaster.h"
 
 #include <QImage>

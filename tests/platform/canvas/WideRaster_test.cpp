@@ -53,16 +53,17 @@ TEST(WideRaster, PaintsThePixelsTheRuleNames)
         std::vector<std::string> Rows; // of the box (0, 0) – (width − 1, height − 1)
     };
     const TCase cases[] = {
-        // A flat segment covers its start's column but not its end's, rows above its
-        // middle as many as on and below it, whichever way it runs.
+        // A flat segment covers its start's column but not its end's, whichever way it
+        // runs; an even pen's extra row lies above its points.
         {{{2, 2}, {6, 2}, 2, true}, {".......", "..####.", "..####.", "......."}},
         {{{6, 2}, {2, 2}, 2, true}, {".......", "..####.", "..####.", "......."}},
         {{{2, 1}, {2, 4}, 3, true}, {".....", ".###.", ".###.", ".###.", "....."}},
-        // Across the diagonal, the smaller nudge to the right decides the ends.
-        {{{1, 4}, {4, 1}, 2, true}, {"......", "...#..", "..###.", ".###..", ".##...", "......"}},
-        // Round ends: each a disc, the centres on its circle painted above and left of it.
-        {{{2, 2}, {4, 2}, 2, false}, {"......", "..###.", ".####.", "......"}},
-        {{{3, 3}, {4, 3}, 4, false}, {".......", "...##..", "..####.", ".#####.", "..####.", "......."}},
+        // Across the diagonal, the smaller move to the right decides the ends.
+        {{{1, 4}, {4, 1}, 2, true}, {"......", "..##..", ".###..", "###...", ".#....", "......"}},
+        // Round ends: a disc as wide as the band, so that corners of joined segments are whole.
+        {{{2, 2}, {4, 2}, 2, false}, {"......", ".####.", ".####.", "......"}},
+        {{{2, 2}, {3, 2}, 3, false}, {"......", ".####.", ".####.", ".####.", "......"}},
+        {{{3, 3}, {4, 3}, 4, false}, {".......", "..###..", ".#####.", ".#####.", "..###..", "......."}},
         // A segment without length paints nothing.
         {{{3, 3}, {3, 3}, 4, false}, {".......", ".......", "......."}},
     };
