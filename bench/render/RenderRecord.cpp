@@ -140,10 +140,11 @@ void TRenderRecord::Replay(QImage& image) const
         if (t.Clip != clip) {
             clip = t.Clip;
             p.resetTransform(); // the clip is in device pixels
+            // As the device selects them: a clip switched off would leave the next one ignored.
             if (clip < 0)
-                p.setClipping(false);
+                p.setClipRegion(QRegion(), Qt::NoClip);
             else
-                p.setClipRegion(clips_[static_cast<size_t>(clip)]);
+                p.setClipRegion(clips_[static_cast<size_t>(clip)], Qt::ReplaceClip);
         }
         const platform::TextLayout& text = t.Layout;
         p.setPen(text.Color);

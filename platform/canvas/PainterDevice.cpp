@@ -142,10 +142,12 @@ void PainterDevice::SetClip(const QRegion* clip)
     clip_ = clip ? std::optional<QRegion>(*clip) : std::nullopt;
     if (!IsActive())
         return;
+    // Once clipping is switched off, Qt's raster painter ignores a clip that is not one
+    // rectangle: clips are replaced whole and removed outright, never switched off.
     if (clip)
-        painter_->setClipRegion(*clip);
+        painter_->setClipRegion(*clip, Qt::ReplaceClip);
     else
-        painter_->setClipping(false);
+        painter_->setClipRegion(QRegion(), Qt::NoClip);
 }
 
 void PainterDevice::Line(TPoint from, TPoint to)

@@ -14,17 +14,14 @@
 #include "platform/canvas/Printer.h"
 #include "tests/editor/support/MainWindowFixture.h"
 #include "tests/support/JwwWriter.h"
+#include "tests/support/PdfPages.h"
 #include "tests/support/RenderFixture.h"
 #include "tests/support/TempDir.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
-#include <QPageLayout>
-#include <QPageSize>
-#include <QProcess>
 #include <QPushButton>
-#include <QStandardPaths>
 #include <QTest>
 #include <QWheelEvent>
 
@@ -91,34 +88,9 @@ void SavePrintLayout(const std::string& path, const std::string& jww)
 std::function<bool(QPrinter&)> PdfPrinter(const std::string& file)
 {
     return [file](QPrinter& p) {
-        p.setOutputFormat(QPrinter::PdfFormat);
-        p.setOutputFileName(QString::fromStdString(file));
-        p.setPageSize(QPageSize(QPageSize::A4));
-        p.setPageOrientation(QPageLayout::Portrait);
-        p.setResolution(kPrinterDpi);
+        PrintToPdf(p, file, kPrinterDpi);
         return true;
     };
-}
-
-// The first page of pdf at kRasterDpi, without smoothing, so that colours stay pure.
-std::optional<QImage> Rasterise(const std::string& pdf, const std::string& prefix)
-{
-    QProcess p;
-    p.start(QStringLiteral("pdftoppm"),
-            {QStringLiteral("-r"), QString::number(kRasterDpi), QStringLiteral("-aa"), QStringLiteral("no"),
-             QStringLiteral("-aaVector"), QStringLiteral("no"), QStringLiteral("-png"),
-             QStringLiteral("-singlefile"), QString::fromStdString(pdf), QString::fromStdString(prefix)});
-    if (!p.waitForFinished(60000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
-        return std::nullopt;
-    QImage image(QString::fromStdString(prefix + ".png"));
-    if (image.isNull())
-        return std::nullopt;
-    return image.convertToFormat(QImage::Format_RGB32);
-}
-
-bool HasPdfToPpm()
-{
-    return !QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty();
 }
 
 QColor ToQColorOf(TColor c)
@@ -306,7 +278,7 @@ TEST_F(PrintTest, PrintsOnePageCentredAtTheChosenPercentage)
         EXPECT_TRUE(PrintPreview);
         EXPECT_TRUE(Form1->ToolBar5->isVisible());
 
-        const auto page = Rasterise(file, dir.File("raster" + std::to_string(c.Item)));
+        const auto page = RasterisePdf(file, kRasterDpi, dir.File("raster" + std::to_string(c.Item)));
         ASSERT_TRUE(page);
         // The page is A4 at the raster's resolution.
         EXPECT_NEAR(page->width(), 210 / 25.4 * kRasterDpi, 2);
@@ -656,7 +628,7 @@ TEST_F(PrintTest, ALayoutWithoutAFilePrintsUntitledAndAnEmptySheetPrintsNothing)
     ProcessEvents();
     EXPECT_TRUE(Script.Messages().empty());
     EXPECT_EQ(Form1->Printer().Printer().docName(), QString());
-    const auto page = Rasterise(pdf, dir.File("empty"));
+    const auto page = RasterisePdf(pdf, kRasterDpi, dir.File("empty"));
     ASSERT_TRUE(page);
     EXPECT_TRUE(InkColours(*page).empty());
 }

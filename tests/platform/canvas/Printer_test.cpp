@@ -1,30 +1,14 @@
 #include "platform/canvas/Printer.h"
+#include "tests/support/PdfPages.h"
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
-
-#include <QPageLayout>
-#include <QPageSize>
-
-namespace {
-
-void ToPdf(TPrinter& p, const std::string& file)
-{
-    QPrinter& q = p.Printer();
-    q.setOutputFormat(QPrinter::PdfFormat);
-    q.setOutputFileName(QString::fromStdString(file));
-    q.setPageSize(QPageSize(QPageSize::A4));
-    q.setPageOrientation(QPageLayout::Portrait);
-    q.setResolution(300);
-}
-
-} // namespace
 
 TEST(Printer, DeviceCapsDescribeThePrintableArea)
 {
     testsupport::TempDir dir;
     TPrinter p;
-    ToPdf(p, dir.File("a.pdf"));
+    testsupport::PrintToPdf(p.Printer(), dir.File("a.pdf"), 300);
     EXPECT_EQ(p.GetDeviceCaps(LOGPIXELSX), 300);
     EXPECT_EQ(p.GetDeviceCaps(LOGPIXELSY), 300);
     EXPECT_EQ(p.GetDeviceCaps(HORZRES), p.PageWidth());
@@ -41,7 +25,7 @@ TEST(Printer, PrintsAMetafileAtOneToOne)
     testsupport::TempDir dir;
     const std::string file = dir.File("page.pdf");
     TPrinter p;
-    ToPdf(p, file);
+    testsupport::PrintToPdf(p.Printer(), file, 300);
     TMetafile mf(p.PageWidth(), p.PageHeight());
     {
         TMetafileCanvas c(mf);
@@ -79,7 +63,7 @@ TEST(Printer, AbortEndsTheDocument)
 {
     testsupport::TempDir dir;
     TPrinter p;
-    ToPdf(p, dir.File("aborted.pdf"));
+    testsupport::PrintToPdf(p.Printer(), dir.File("aborted.pdf"), 300);
     p.BeginDoc();
     p.Canvas().Rectangle(0, 0, 100, 100);
     p.Abort();
