@@ -25,13 +25,22 @@ bool IsItalicCode(int32_t code)
     return code >= 30000 || (code >= 10000 && code <= 19999);
 }
 
+// The angle in tenths of a degree, reduced to one turn first: a text turned by 360° + x
+// looks as turned by x, and so any angle fits the font's int. One that is no number is upright.
+int32_t Escapement(double AngleDeg)
+{
+    if (!std::isfinite(AngleDeg))
+        return 0;
+    return RoundHalfAway(std::fmod(AngleDeg, 360) * 10);
+}
+
 TLogFont MojiFont(int32_t FontCode, bool Underline, bool StrikeOut, double SizeY, double SizeX,
                   double AngleDeg, const std::string& FontName)
 {
     TLogFont lf;
     lf.lfHeight = RoundHalfAway(SizeY * Zoom);
     lf.lfWidth = RoundHalfAway(SizeX / 2 * Zoom);
-    lf.lfEscapement = RoundHalfAway(AngleDeg * 10);
+    lf.lfEscapement = Escapement(AngleDeg);
     lf.lfOrientation = lf.lfEscapement;
     lf.lfWeight = FontCode >= 20000 ? FW_BOLD : FW_NORMAL;
     lf.lfItalic = IsItalicCode(FontCode);

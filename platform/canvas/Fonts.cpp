@@ -86,7 +86,8 @@ std::shared_ptr<const TFontHandle::Impl> MakeFont(const TLogFont& lf)
     const FaceKey key{family, weight, lf.lfItalic};
     const qreal cellPerEm = LoadFace(key).CellPerEm;
     const int cell = lf.lfHeight == 0 ? kDefaultCell : lf.lfHeight;
-    const qreal em = std::clamp(cell > 0 ? cell / cellPerEm : qreal(-cell), kMinEm, kMaxEm);
+    // Negated as a real: the int's lowest value has no negative.
+    const qreal em = std::clamp(cell > 0 ? cell / cellPerEm : -qreal(cell), kMinEm, kMaxEm);
 
     auto f = std::make_shared<TFontHandle::Impl>();
     f->LogFont = lf;

@@ -78,7 +78,8 @@ std::optional<TextLayout> LayOutText(const TextItem& item)
     layout.Run.setPositions(positions);
     layout.Color = ToQColor(item.Color);
 
-    const qreal angle = -font.LogFont.lfEscapement / 10.0;
+    // Negated as a real: the int's lowest value has no negative.
+    const qreal angle = -(font.LogFont.lfEscapement / 10.0);
     const qreal sx = font.ScaleX * item.ScaleX;
     const qreal sy = item.ScaleY;
     QPointF origin = AlignOffset(font, item.Align, x);

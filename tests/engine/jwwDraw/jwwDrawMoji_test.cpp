@@ -11,6 +11,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
+#include <limits>
 #include <numbers>
 #include <string>
 #include <vector>
@@ -46,6 +48,17 @@ protected:
     }
     CLayMain& Lay() { return Lays[0]; }
     std::vector<TCanvasCall> Texts() const { return canvas.Named("TextOut"); }
+    // The font of the one character "A" at the origin, its record changed by change.
+    TLogFont FontOfA(const std::function<void(CDataMoji&)>& change)
+    {
+        canvas.ClearCalls();
+        auto rec = MakeMoji("A", 0, 0);
+        change(rec);
+        DrawMoji(canvas, rec);
+        const auto texts = Texts();
+        EXPECT_EQ(texts.size(), 1u);
+        return texts.empty() ? TLogFont{} : texts.front().Font.Handle.LogFont();
+    }
     // The pixel of paper point (x, y) as the text routine computes it.
     static TPoint Px(double x, double y)
     {
@@ -97,14 +110,27 @@ TEST_F(MojiTest, FontCodesGiveWeightAndSlant)
                  {19999, FW_NORMAL, true}, {20000, FW_BOLD, false},  {29999, FW_BOLD, false},
                  {30000, FW_BOLD, true},   {45000, FW_BOLD, true}};
     for (const auto& c : cases) {
-        canvas.ClearCalls();
-        auto rec = MakeMoji("A", 0, 0);
-        rec.MojiKind = c.kind;
-        DrawMoji(canvas, rec);
-        const auto texts = Texts();
-        ASSERT_EQ(texts.size(), 1u) << c.kind;
-        EXPECT_EQ(texts[0].Font.Handle.LogFont().lfWeight, c.weight) << c.kind;
-        EXPECT_EQ(texts[0].Font.Handle.LogFont().lfItalic, c.italic) << c.kind;
+        const TLogFont lf = FontOfA([&](CDataMoji& rec) { rec.MojiKind = c.kind; });
+        EXPECT_EQ(lf.lfWeight, c.weight) << c.kind;
+        EXPECT_EQ(lf.lfItalic, c.italic) << c.kind;
+    }
+}
+
+TEST_F(MojiTest, AnAngleOfAnySizeTurnsTheFontWithinOneTurn)
+{
+    // Angles whose tenths lie far beyond an int reduce to one turn; those that are no
+    // number draw upright.
+    const double manyTurns = 360 * std::ldexp(1.0, 40);
+    const double inf = std::numeric_limits<double>::infinity();
+    const struct {
+        double angle;
+        int escapement;
+    } cases[] = {{390, 300},       {-390, -300}, {manyTurns + 30, 300}, {-manyTurns - 30, -300},
+                 {std::nan(""), 0}, {inf, 0},     {-inf, 0}};
+    for (const auto& c : cases) {
+        const TLogFont lf = FontOfA([&](CDataMoji& rec) { rec.Angle = c.angle; });
+        EXPECT_EQ(lf.lfEscapement, c.escapement) << c.angle;
+        EXPECT_EQ(lf.lfOrientation, c.escapement) << c.angle;
     }
 }
 

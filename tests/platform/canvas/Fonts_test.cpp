@@ -1,11 +1,14 @@
 #include "platform/canvas/Canvas.h"
 #include "platform/Cp932.h"
 #include "platform/canvas/Fonts.h"
+#include "platform/canvas/TextDraw.h"
 #include "tests/support/ImageCompare.h"
 #include "tests/support/TestSurface.h"
 
 #include <QFontDatabase>
 #include <gtest/gtest.h>
+
+#include <limits>
 
 using testsupport::CountPixels;
 using testsupport::InkBounds;
@@ -53,6 +56,28 @@ TEST(Fonts, PositiveHeightIsTheCellAndNegativeTheEm)
     EXPECT_LT(c.height(), e.height());
     EXPECT_GT(c.height(), 40 * 0.6);
     EXPECT_NEAR(double(e.height()) / c.height(), 1.07, 0.05);
+}
+
+TEST(Fonts, TheLowestIntIsAHeightAndAnAngleAsItsNeighbours)
+{
+    constexpr int kLowest = std::numeric_limits<int>::min();
+    // The largest em, as the next height gives.
+    EXPECT_EQ(CreateFontIndirect(Font(kLowest)).Get()->Face.pixelSize(),
+              CreateFontIndirect(Font(kLowest + 1)).Get()->Face.pixelSize());
+    // -214748364.8 degrees turn as -84.8 do.
+    auto turned = [](int escapement) {
+        TLogFont lf = Font(40);
+        lf.lfEscapement = lf.lfOrientation = escapement;
+        platform::TextItem item;
+        item.Font = CreateFontIndirect(lf);
+        item.Text = QStringLiteral("A");
+        return platform::LayOutText(item).value().Transform;
+    };
+    const QTransform lowest = turned(kLowest), same = turned(-848);
+    EXPECT_NEAR(lowest.m11(), same.m11(), 1e-6);
+    EXPECT_NEAR(lowest.m12(), same.m12(), 1e-6);
+    EXPECT_NEAR(lowest.m21(), same.m21(), 1e-6);
+    EXPECT_NEAR(lowest.m22(), same.m22(), 1e-6);
 }
 
 struct AlignCase {
