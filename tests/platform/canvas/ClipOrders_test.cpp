@@ -203,7 +203,8 @@ class ClipOrders : public ::testing::TestWithParam<std::tuple<Target, Order>> {}
 
 TEST_P(ClipOrders, TheSceneShowsInTheLastClipAlone)
 {
-    const auto& [target, order] = GetParam();
+    const Target& target = std::get<0>(GetParam());
+    const Order& order = std::get<1>(GetParam());
     if (target.Printer && !testsupport::HasPdfToPpm())
         GTEST_SKIP() << "pdftoppm is not installed";
     const auto blank = target.Picture([](TCanvas&) {});
