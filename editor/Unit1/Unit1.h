@@ -8,6 +8,7 @@
 // the mouse, wheel and painting, Unit1Tree.cpp the trees.
 #include "editor/dialogs/Dialogs.h"
 #include "editor/controls/ShiftState.h"
+#include "editor/Unit1/PublishedFrame.h"
 #include "platform/canvas/Canvas.h"
 
 #include <QMainWindow>
@@ -296,6 +297,8 @@ private:
     void CreatePopupMenus();
     void ConnectHandlers();
     void FollowFrame();
+    void FollowPlacedFrame(const QMargins& margins);
+    void FrameExtentsPublished();
     bool event(QEvent* event) override;
 
     // The normal frame rectangle placed at creation, while the window manager has not yet framed
@@ -304,8 +307,11 @@ private:
         QRect Frame;
         QMargins AskedWith; // the margins that the last request for the frame's size took
         QSize AskedSize;    // the client size asked for then; none before
+        // Just restored from another state: the extents at hand may still be that state's.
+        bool AwaitsExtents = false;
     };
     std::optional<TPlacedFrame> placedFrame_;
+    TFrameExtentsWatch frameExtentsWatch_{*this, [this] { FrameExtentsPublished(); }};
     QMargins normalMargins_; // the frame's margins when the window was last normal and framed
     bool idleDone_ = false;
     bool framedFit_ = false; // the sheet is fitted again once the window has its framed size

@@ -98,41 +98,58 @@ bool TForm1::event(QEvent* event)
 {
     const bool handled = QMainWindow::event(event);
     const QEvent::Type type = event->type();
+    if (type == QEvent::WindowStateChange && placedFrame_ && windowState() == Qt::WindowNoState &&
+        static_cast<QWindowStateChangeEvent*>(event)->oldState() != Qt::WindowNoState)
+        // The window manager publishes the normal frame's extents after the restore, if at all.
+        placedFrame_->AwaitsExtents = PublishedFrameExtents(*this).has_value();
     if (type == QEvent::Move || type == QEvent::Resize || type == QEvent::WindowStateChange)
         FollowFrame();
     return handled;
+}
+
+void TForm1::FrameExtentsPublished()
+{
+    if (placedFrame_)
+        placedFrame_->AwaitsExtents = false;
+    FollowFrame();
 }
 
 void TForm1::FollowFrame()
 {
     // The window manager frames the window when it likes, often after the first idle; once it
     // has, the frame is given the normal size asked for, and the sheet is fitted to what it left.
-    const QMargins m = FrameMargins(*this);
+    const QMargins m = FrameExtents(*this);
     const bool normal = windowState() == Qt::WindowNoState;
     if (normal && !m.isNull())
         normalMargins_ = m;
-    if (placedFrame_ && normal && isVisible()) {
-        TPlacedFrame& placed = *placedFrame_;
-        if (m.isNull() ? frameGeometry() != placed.Frame : frameGeometry() == placed.Frame) {
-            // Framed as asked, or placed elsewhere with no frame to wait for (no window manager).
-            placedFrame_.reset();
-        } else if (!m.isNull() && m != placed.AskedWith) {
-            // Margins newly known, or those of another state (just restored from maximised).
-            placed.AskedWith = m;
-            placed.AskedSize = placed.Frame.size().shrunkBy(m);
-            move(placed.Frame.topLeft());
-            resize(placed.AskedSize);
-        } else if (size() == placed.AskedSize) {
-            // The window manager gave the size but another place: its place is kept.
-            placedFrame_.reset();
-        }
-    }
-    if (framedFit_ && !m.isNull() && !(normal && placedFrame_)) {
+    if (placedFrame_ && normal && isVisible())
+        FollowPlacedFrame(m);
+    // Qt's own margins come with the framed geometry: the sheet waits for them.
+    if (framedFit_ && !FrameMargins(*this).isNull() && !(normal && placedFrame_)) {
         framedFit_ = false;
         if (!DocLoaded) {
             Zoom = 0.0;
             FormResize();
         }
+    }
+}
+
+void TForm1::FollowPlacedFrame(const QMargins& m)
+{
+    TPlacedFrame& placed = *placedFrame_;
+    const QRect frame = geometry().marginsAdded(m);
+    if (m.isNull() ? frame != placed.Frame : frame == placed.Frame && !placed.AwaitsExtents) {
+        // Framed as asked, or placed elsewhere with no frame to wait for (no window manager).
+        placedFrame_.reset();
+    } else if (!m.isNull() && m != placed.AskedWith) {
+        // Margins newly known, or those of another state (just restored from maximised). The
+        // client area is placed itself: Qt would place the frame by the margins it last learnt.
+        placed.AskedWith = m;
+        placed.AskedSize = placed.Frame.size().shrunkBy(m);
+        setGeometry(placed.Frame.marginsRemoved(m));
+    } else if (size() == placed.AskedSize && frame != placed.Frame) {
+        // The window manager gave the size but another place: its place is kept.
+        placedFrame_.reset();
     }
 }
 

@@ -1,5 +1,7 @@
 #include "editor/Unit1/WindowPlacement.h"
 
+#include "editor/Unit1/PublishedFrame.h"
+
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
@@ -55,6 +57,11 @@ QMargins FrameMargins(const QWidget& w)
     return {g.left() - f.left(), g.top() - f.top(), f.right() - g.right(), f.bottom() - g.bottom()};
 }
 
+QMargins FrameExtents(const QWidget& w)
+{
+    return PublishedFrameExtents(w).value_or(FrameMargins(w));
+}
+
 TRect ToTRect(const QRect& r)
 {
     return {r.left(), r.top(), r.left() + r.width(), r.top() + r.height()};
@@ -101,7 +108,7 @@ TWindowPlacement GetWindowPlacement(const QWidget& window, const QMargins& norma
     QRect g = normal ? window.geometry() : window.normalGeometry();
     if (!g.isValid())
         g = window.geometry();
-    p.rcNormalPosition = ToTRect(g.marginsAdded(normal ? FrameMargins(window) : normalMargins));
+    p.rcNormalPosition = ToTRect(g.marginsAdded(normal ? FrameExtents(window) : normalMargins));
     return p;
 }
 

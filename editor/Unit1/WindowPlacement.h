@@ -34,8 +34,11 @@ TPlacementBytes EncodePlacement(const TWindowPlacement& placement);
 // Nothing when the length field is not 44.
 std::optional<TWindowPlacement> DecodePlacement(const TPlacementBytes& bytes);
 
-// The frame's margins around the client area; none before the window system has framed the window.
+// The frame's margins around the client area as Qt learnt them with the window's geometry;
+// none before the window system has framed the window.
 QMargins FrameMargins(const QWidget& window);
+// The frame's margins as the window manager publishes them now, else as Qt learnt them.
+QMargins FrameExtents(const QWidget& window);
 
 // The window's placement now: its state and its normal frame rectangle. A window not in its
 // normal state has the frame of that state: normalMargins are those of its normal frame.

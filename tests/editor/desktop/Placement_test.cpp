@@ -1,9 +1,12 @@
 // The main window under a window manager: start, close and start again give the same frame
-// and client area, normal and maximised, and a maximised start fits the sheet to its size.
+// and client area, normal and maximised; a maximised start fits the sheet to its size, and its
+// restore comes back to the saved normal frame; a moved and resized window is remembered.
 #include "tests/editor/desktop/support/DesktopFixture.h"
 
 #include <QColor>
 #include <QFile>
+
+#include <optional>
 
 namespace desktop {
 
@@ -55,6 +58,28 @@ QString SavedPlacement(const QString& hiveDir)
     return at < 0 ? QString() : text.mid(at, text.indexOf(QStringLiteral("\n\n"), at) - at);
 }
 
+// Starts the program, maximises its window and closes it, so that the next start is maximised;
+// the window's normal geometry, none when a step failed.
+std::optional<TWindowGeometry> CloseMaximised(const TDesktop& desktop, const QString& hiveDir)
+{
+    TFolioset program(desktop, hiveDir);
+    const QString w = program.MainWindow();
+    if (w.isEmpty())
+        return std::nullopt;
+    const TWindowGeometry normal = program.SettledGeometry(w);
+    if (!program.SetMaximized(w, true))
+        return std::nullopt;
+    program.SettledGeometry(w);
+    return program.Quit() == 0 ? std::optional(normal) : std::nullopt;
+}
+
+// The main window of a start that comes up maximised, once it is; empty when it does not.
+QString MaximisedWindow(const TFolioset& program)
+{
+    const QString w = program.MainWindow();
+    return !w.isEmpty() && WaitFor([&] { return program.IsMaximized(w); }) ? w : QString();
+}
+
 } // namespace
 
 using PlacementTest = DesktopFixture;
@@ -80,23 +105,15 @@ TEST_F(PlacementTest, StartCloseStartKeepsTheFrameAndTheClientArea)
 
 TEST_F(PlacementTest, AMaximisedStartKeepsItsNormalPlaceAndFitsTheSheet)
 {
-    {
-        TFolioset program(Desktop(), Hive.path());
-        ASSERT_FALSE(program.MainWindow().isEmpty());
-        program.SettledGeometry(program.MainWindow());
-        ASSERT_TRUE(program.Maximize(program.MainWindow()));
-        program.SettledGeometry(program.MainWindow());
-        ASSERT_EQ(program.Quit(), 0);
-    }
+    ASSERT_TRUE(CloseMaximised(Desktop(), Hive.path()));
     const QString saved = SavedPlacement(Hive.path());
     ASSERT_FALSE(saved.isEmpty());
     TWindowGeometry maximised;
     for (int start = 0; start < 2; ++start) {
         TFolioset program(Desktop(), Hive.path());
-        ASSERT_FALSE(program.MainWindow().isEmpty());
-        const QString w = program.MainWindow();
         // Its frame is the window manager's; its normal place is the one saved before.
-        ASSERT_TRUE(WaitFor([&] { return program.IsMaximized(w); }));
+        const QString w = MaximisedWindow(program);
+        ASSERT_FALSE(w.isEmpty()) << "start " << start;
         const TWindowGeometry g = program.SettledGeometry(w);
         if (start == 0)
             maximised = g;
@@ -121,6 +138,67 @@ TEST_F(PlacementTest, AMaximisedStartKeepsItsNormalPlaceAndFitsTheSheet)
                           << sheet.top() - box.top() << "," << box.right() - sheet.right() << "," << box.bottom() - sheet.bottom();
         ASSERT_EQ(program.Quit(), 0);
         EXPECT_EQ(SavedPlacement(Hive.path()), saved) << "start " << start;
+    }
+}
+
+// Restoring a window that started maximised gives it the normal frame saved before, and closing
+// it saves that frame again: no cycle moves or grows the window.
+TEST_F(PlacementTest, ARestoreAfterAMaximisedStartComesBackToTheSavedNormalPlace)
+{
+    std::optional<TWindowGeometry> first;
+    for (int cycle = 0; cycle < 3; ++cycle) {
+        const std::optional<TWindowGeometry> normal = CloseMaximised(Desktop(), Hive.path());
+        ASSERT_TRUE(normal) << "cycle " << cycle;
+        if (!first)
+            first = normal;
+        EXPECT_EQ(*normal, *first) << "cycle " << cycle << ", normal start";
+        TFolioset program(Desktop(), Hive.path());
+        const QString w = MaximisedWindow(program);
+        ASSERT_FALSE(w.isEmpty()) << "cycle " << cycle;
+        program.SettledGeometry(w);
+        ASSERT_TRUE(program.SetMaximized(w, false)) << "cycle " << cycle;
+        EXPECT_EQ(program.SettledGeometry(w), *first) << "cycle " << cycle << ", restored";
+        ASSERT_EQ(program.Quit(), 0);
+    }
+}
+
+// A normal window that the user moved and resized comes back where it was left, also when it
+// became normal by a restore after a maximised start.
+TEST_F(PlacementTest, AMovedAndResizedNormalWindowIsRemembered)
+{
+    struct TCase {
+        const char* Name;
+        bool MaximisedStart;
+        QPoint FrameAt;
+        QSize Client;
+    };
+    const TCase cases[] = {{"normal start", false, {300, 200}, {900, 640}},
+                           {"restored after a maximised start", true, {40, 60}, {1200, 700}}};
+    for (const TCase& c : cases) {
+        if (c.MaximisedStart) {
+            ASSERT_TRUE(CloseMaximised(Desktop(), Hive.path())) << c.Name;
+        }
+        TWindowGeometry moved;
+        {
+            TFolioset program(Desktop(), Hive.path());
+            const QString w = program.MainWindow();
+            ASSERT_FALSE(w.isEmpty()) << c.Name;
+            program.SettledGeometry(w);
+            if (c.MaximisedStart) {
+                ASSERT_TRUE(program.SetMaximized(w, false)) << c.Name;
+                // As a user, who moves the window once it shows restored.
+                program.SettledGeometry(w);
+            }
+            program.MoveResize(w, c.FrameAt, c.Client);
+            ASSERT_TRUE(WaitFor([&] { return program.SettledGeometry(w).Client.size() == c.Client; })) << c.Name;
+            moved = program.SettledGeometry(w);
+            EXPECT_EQ(moved.Frame.topLeft(), c.FrameAt) << c.Name;
+            ASSERT_EQ(program.Quit(), 0);
+        }
+        TFolioset program(Desktop(), Hive.path());
+        ASSERT_FALSE(program.MainWindow().isEmpty()) << c.Name;
+        EXPECT_EQ(program.SettledGeometry(program.MainWindow()), moved) << c.Name;
+        ASSERT_EQ(program.Quit(), 0);
     }
 }
 

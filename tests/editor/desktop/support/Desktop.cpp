@@ -7,6 +7,8 @@
 #include <QTemporaryDir>
 #include <QThread>
 
+#include <string>
+
 namespace desktop {
 
 namespace {
@@ -108,6 +110,15 @@ QString TDesktop::Run(const QString& tool, const QStringList& args) const
     return QString::fromUtf8(p.readAllStandardOutput());
 }
 
+void PrintTo(const TWindowGeometry& g, std::ostream* os)
+{
+    const auto rect = [](const QRect& r) {
+        return std::to_string(r.x()) + "," + std::to_string(r.y()) + " " + std::to_string(r.width()) + "x" +
+               std::to_string(r.height());
+    };
+    *os << "frame " << rect(g.Frame) << ", client " << rect(g.Client);
+}
+
 TFolioset::TFolioset(const TDesktop& desktop, const QString& hiveDir) : desktop_(desktop)
 {
     QProcessEnvironment env = desktop.Environment();
@@ -189,11 +200,19 @@ bool TFolioset::IsMaximized(const QString& window) const
         .contains(QStringLiteral("_NET_WM_STATE_MAXIMIZED_HORZ"));
 }
 
-bool TFolioset::Maximize(const QString& window) const
+bool TFolioset::SetMaximized(const QString& window, bool maximized) const
 {
-    desktop_.Run(QStringLiteral("wmctrl"), {QStringLiteral("-i"), QStringLiteral("-r"), window, QStringLiteral("-b"),
-                                            QStringLiteral("add,maximized_vert,maximized_horz")});
-    return WaitFor([&] { return IsMaximized(window); });
+    desktop_.Run(QStringLiteral("wmctrl"),
+                 {QStringLiteral("-i"), QStringLiteral("-r"), window, QStringLiteral("-b"),
+                  (maximized ? QStringLiteral("add") : QStringLiteral("remove")) + QStringLiteral(",maximized_vert,maximized_horz")});
+    return WaitFor([&] { return IsMaximized(window) == maximized; });
+}
+
+void TFolioset::MoveResize(const QString& window, const QPoint& frameAt, const QSize& client) const
+{
+    // Gravity 1, north-west: the point is the frame's.
+    const QString to = QStringLiteral("1,%1,%2,%3,%4").arg(frameAt.x()).arg(frameAt.y()).arg(client.width()).arg(client.height());
+    desktop_.Run(QStringLiteral("wmctrl"), {QStringLiteral("-i"), QStringLiteral("-r"), window, QStringLiteral("-e"), to});
 }
 
 void TFolioset::Keys(const QString& window, const QStringList& keys) const

@@ -9,6 +9,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <ostream>
 
 namespace desktop {
 
@@ -44,6 +45,8 @@ struct TWindowGeometry {
     QRect Client;
     bool operator==(const TWindowGeometry&) const = default;
 };
+// As a failed expectation shows it.
+void PrintTo(const TWindowGeometry& g, std::ostream* os);
 
 class TFolioset {
 public:
@@ -62,8 +65,11 @@ public:
     // The window's geometry once it has stayed the same for a while.
     TWindowGeometry SettledGeometry(const QString& window) const;
     bool IsMaximized(const QString& window) const;
-    // Asks the window manager to maximise the window and waits until it is.
-    bool Maximize(const QString& window) const;
+    // Asks the window manager to maximise the window, or to restore it, and waits until it is so.
+    bool SetMaximized(const QString& window, bool maximized) const;
+    // Asks the window manager to put the frame's top-left corner at the point and to give the
+    // client area the size, as a user's drag does.
+    void MoveResize(const QString& window, const QPoint& frameAt, const QSize& client) const;
     // Types keys into the window as a user does: xdotool key names.
     void Keys(const QString& window, const QStringList& keys) const;
     // Closes the window through the window manager.
