@@ -434,7 +434,8 @@ void FillEllipseSegment(TCanvas& Canvas, const TPxEllipse& E, double TStart, dou
     if (!apex)
         return;
     const TPoint corners[] = {*apex, first, last};
-    const TRegion triangle = CreatePolygonRgn(corners, 3, WINDING);
+    // Only what can reach the surface: the whole of a huge segment would take rows by the billion.
+    const TRegion triangle = CreatePolygonRgn(corners, 3, WINDING, Canvas.RegionBox());
     Canvas.BeginPath();
     Canvas.PolyBezier(curve.data(), static_cast<int>(curve.size()));
     Canvas.EndPath();

@@ -6,6 +6,7 @@
 #include "platform/Cp932.h"
 #include "platform/canvas/Flatten.h"
 #include "platform/canvas/Metafile.h"
+#include "platform/canvas/PolygonRegion.h"
 #include "platform/canvas/QtCanvas.h"
 #include "platform/canvas/Region.h"
 
@@ -186,6 +187,12 @@ int TCanvas::DpiX() const
 int TCanvas::DpiY() const
 {
     return device_->DpiY();
+}
+
+TRect TCanvas::RegionBox() const
+{
+    constexpr int rim = 2; // a metafile replayed larger rounds its rectangles' edges by a pixel
+    return {-rim, -rim, Width() + rim, Height() + rim};
 }
 
 TPoint TCanvas::PenPos() const
@@ -465,9 +472,11 @@ TRegion TCanvas::PathToRegion()
 {
     if (!state_->Path.Ready())
         return TRegion();
+    const TRect box = RegionBox();
+    const QRect within(box.Left, box.Top, box.Width(), box.Height());
     QRegion region;
     for (const QPolygon& p : state_->Path.Polygons())
-        region ^= QRegion(p, Qt::OddEvenFill);
+        region ^= platform::PolygonRegion(p, Qt::OddEvenFill, within);
     state_->Path.Clear();
     return platform::FromQRegion(region);
 }

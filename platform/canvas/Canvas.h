@@ -135,6 +135,8 @@ private:
 // Corners are normalised; the right and bottom edge are outside.
 TRegion CreateRectRgn(int left, int top, int right, int bottom);
 TRegion CreatePolygonRgn(const TPoint* points, int count, TPolyFillMode mode);
+// The polygon's pixels within the rectangle only; its cost follows the rectangle, not the polygon.
+TRegion CreatePolygonRgn(const TPoint* points, int count, TPolyFillMode mode, const TRect& within);
 // dest := src1 (op) src2; returns the kind of the result or RGN_ERROR.
 int CombineRgn(TRegion& dest, const TRegion& src1, const TRegion& src2, TRegionCombine op);
 
@@ -172,6 +174,9 @@ public:
     // Device pixels per inch of the surface (96 for bitmaps and metafiles).
     int DpiX() const;
     int DpiY() const;
+    // What a region must hold to paint all it can here: the surface and a rim, so that
+    // a metafile replayed a little larger still finds the surface's edge covered.
+    TRect RegionBox() const;
 
     virtual void MoveTo(int x, int y);
     // A line from the current position to (x, y), leaving out (x, y) itself.
@@ -215,6 +220,7 @@ public:
     virtual void StrokePath();
     virtual void FillPath();
     virtual void StrokeAndFillPath();
+    // Only what lies in RegionBox: a figure far beyond the surface costs no more than it.
     virtual TRegion PathToRegion();
 
     // A copy of the region becomes the clip; null removes the clip.

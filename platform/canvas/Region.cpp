@@ -1,5 +1,7 @@
 #include "platform/canvas/Region.h"
 
+#include "platform/canvas/PolygonRegion.h"
+
 #include <QPolygon>
 
 #include <algorithm>
@@ -58,22 +60,40 @@ TRegion FromQRegion(const QRegion& region)
 
 } // namespace platform
 
-TRegion CreateRectRgn(int left, int top, int right, int bottom)
+namespace {
+
+// Far wider than any surface, and small enough that the width and height fit an int.
+constexpr int kReach = std::numeric_limits<int>::max() / 2;
+
+// The rectangle of the corners, normalised and held within the reach.
+QRect ReachRect(int left, int top, int right, int bottom)
 {
-    // Far wider than any surface, and small enough that the width and height fit an int.
-    static constexpr int kReach = std::numeric_limits<int>::max() / 2;
     const auto reach = [](int v) { return std::clamp(v, -kReach, kReach); };
     const int l = reach(std::min(left, right)), r = reach(std::max(left, right));
     const int t = reach(std::min(top, bottom)), b = reach(std::max(top, bottom));
-    return platform::FromQRegion(QRegion(l, t, r - l, b - t));
+    return QRect(l, t, r - l, b - t);
+}
+
+} // namespace
+
+TRegion CreateRectRgn(int left, int top, int right, int bottom)
+{
+    return platform::FromQRegion(QRegion(ReachRect(left, top, right, bottom)));
 }
 
 TRegion CreatePolygonRgn(const TPoint* points, int count, TPolyFillMode mode)
 {
+    return CreatePolygonRgn(points, count, mode, {-kReach, -kReach, kReach, kReach});
+}
+
+TRegion CreatePolygonRgn(const TPoint* points, int count, TPolyFillMode mode, const TRect& within)
+{
     QPolygon polygon;
     for (int i = 0; i < count; ++i)
         polygon.append(QPoint(points[i].X, points[i].Y));
-    return platform::FromQRegion(QRegion(polygon, mode == WINDING ? Qt::WindingFill : Qt::OddEvenFill));
+    const Qt::FillRule rule = mode == WINDING ? Qt::WindingFill : Qt::OddEvenFill;
+    const QRect box = ReachRect(within.Left, within.Top, within.Right, within.Bottom);
+    return platform::FromQRegion(platform::PolygonRegion(polygon, rule, box));
 }
 
 int CombineRgn(TRegion& dest, const TRegion& src1, const TRegion& src2, TRegionCombine op)

@@ -392,6 +392,75 @@ TEST_F(jwwDrawEnko, EllipticalSegmentIsBoundedByTheTangentsAtTheArcsEnds)
     EXPECT_TRUE(Blank(Px(0, 10))); // inside the ellipse
 }
 
+// FNV-1a over the picture's pixels: a fingerprint to hold a render to the one it had.
+uint64_t Fingerprint(const QImage& image)
+{
+    uint64_t h = 14695981039346656037ull;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            h = (h ^ image.pixel(x, y)) * 1099511628211ull;
+    return h;
+}
+
+struct TSegmentCase {
+    const char* name;
+    CDataSolid solid;
+    uint64_t fingerprint; // of the segment on the fixture's bitmap, as it always painted
+};
+
+// Segments within the bitmap and reaching past each of its sides, tilted, flattened
+// and stretched, one twenty bitmaps tall.
+const TSegmentCase kSegmentCases[] = {
+    {"within", JwwCircleSolid(101, 0, 0, 40, 0.5, 0, 0, 2.5, -1, kSolidColour),
+     0xf92a5603a4f0472a},
+    {"past the right", JwwCircleSolid(101, 150, 10, 60, 0.4, 0.3, 2.6, 2.5, -1, kSolidColour),
+     0x8d59a1772b2851bf},
+    {"past the left and the bottom", JwwCircleSolid(101, -100, 105, 70, 1.6, -0.4, 3.9, 2.3, -1, kSolidColour),
+     0xd1fafe555a7a8ebf},
+    {"past the bottom", JwwCircleSolid(101, 10, -110, 70, 0.6, 0.2, 0.7, 2.3, -1, kSolidColour),
+     0x324e0a0b59d68467},
+    {"taller than the bitmap", JwwCircleSolid(101, -1400, 0, 1500, 1.05, 0, -1.25, 2.5, -1, kSolidColour),
+     0xce82e9c1a9cddfa6},
+};
+
+TEST_F(jwwDrawEnko, EllipticalSegmentsPaintTheirLongStandingPixels)
+{
+    for (const TSegmentCase& c : kSegmentCases) {
+        SCOPED_TRACE(c.name);
+        RecordingCanvas direct{kBmpWidth, kBmpHeight, kPaper};
+        DrawSolid(direct, c.solid);
+        TMetafile recorded(kBmpWidth, kBmpHeight);
+        {
+            TMetafileCanvas mc(recorded);
+            DrawSolid(mc, c.solid);
+        }
+        RecordingCanvas replayed{kBmpWidth, kBmpHeight, kPaper};
+        replayed.Draw(0, 0, recorded);
+        EXPECT_EQ(Fingerprint(direct.Picture()), c.fingerprint);
+        EXPECT_TRUE(SameImage(replayed.Picture(), direct.Picture(), "segment-replayed"));
+    }
+}
+
+// The top of an ellipse a billion pixels tall runs through the bitmap; its segment's
+// tangents cross over a hundred million pixels higher. Only what reaches the bitmap
+// becomes a region.
+TEST_F(jwwDrawEnko, AHugeEllipticalSegmentFillsOnlyTheBitmap)
+{
+    DrawSolid(canvas, JwwCircleSolid(101, 0, 10 - 1e9, 5e8, 2, 0, kPi / 2 - 0.5, 1, -1, kSolidColour));
+    const auto paints = canvas.Named("PaintRgn");
+    ASSERT_EQ(paints.size(), 1u);
+    const TRect box = canvas.RegionBox();
+    for (const TPoint& corner : paints[0].Points) {
+        EXPECT_GE(corner.X, box.Left);
+        EXPECT_LE(corner.X, box.Right);
+        EXPECT_GE(corner.Y, box.Top);
+        EXPECT_LE(corner.Y, box.Bottom);
+    }
+    EXPECT_TRUE(Filled(Px(0, 20)));
+    EXPECT_TRUE(Filled(Px(-140, 70)));
+    EXPECT_TRUE(Blank(Px(0, 0))); // inside the ellipse
+}
+
 // ---- culling ----
 
 // A figure whose ellipse's box lies wholly outside the cut-out (which ends at x = 100

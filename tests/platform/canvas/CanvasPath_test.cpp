@@ -1,4 +1,6 @@
 #include "platform/canvas/Canvas.h"
+#include "platform/canvas/CanvasPath.h"
+#include "platform/canvas/Region.h"
 #include "tests/support/ImageCompare.h"
 #include "tests/support/TestSurface.h"
 
@@ -282,4 +284,46 @@ TEST(CanvasPath, PathToRegionTakesThePathsArea)
     EXPECT_FALSE(r.Contains(10, 10));
     EXPECT_EQ(c.GetPath(nullptr, nullptr, 0), -1);
     EXPECT_TRUE(c.PathToRegion().IsEmpty());
+}
+
+// A quarter of a circle of a billion pixels' radius through the surface: only the
+// rows of the surface and its rim become the region, each as the whole figure has it.
+TEST(CanvasPath, PathToRegionHoldsOnlyTheSurface)
+{
+    TestSurface s(300, 150);
+    TCanvas& c = *s.Canvas;
+    constexpr int kR = 1000000000;
+    constexpr int kK = 552284750; // the quarter's control arm, 0.5523 of the radius
+    const TPoint quarter[] = {{kR + 150, 75 - kR}, {kR + 150, 75 - kR + kK}, {150 + kK, 75}, {150, 75}};
+    c.BeginPath();
+    c.PolyBezier(quarter, 4);
+    c.EndPath();
+    const TRegion r = c.PathToRegion();
+    const TRect box = c.RegionBox();
+    EXPECT_EQ(box, (TRect{-2, -2, 302, 152}));
+    const TRect inked = r.BoundingBox();
+    EXPECT_EQ(inked.Top, box.Top);
+    EXPECT_EQ(inked.Right, box.Right);
+    EXPECT_GT(inked.Left, box.Left);
+    EXPECT_LT(inked.Bottom, box.Bottom);
+    EXPECT_LE(platform::ToQRegion(r).rectCount(), box.Height());
+}
+
+// A path reaching past every side of the surface: within the rim, what the whole path's region holds.
+TEST(CanvasPath, PathToRegionIsTheWholeRegionCutToTheSurface)
+{
+    TestSurface s(60, 40);
+    TCanvas& c = *s.Canvas;
+    const TPoint curve[] = {{-50, 20}, {30, -90}, {140, 100}, {20, 130}, {-40, 60}, {90, -30}, {-50, 20}};
+    c.BeginPath();
+    c.PolyBezier(curve, 7);
+    c.EndPath();
+    platform::CanvasPath whole;
+    whole.Begin();
+    whole.StartFigure(curve[0]);
+    whole.AddBezier(curve[1], curve[2], curve[3]);
+    whole.AddBezier(curve[4], curve[5], curve[6]);
+    whole.End();
+    const QRegion expected = QRegion(whole.Polygons().at(0), Qt::OddEvenFill) & QRegion(-2, -2, 64, 44);
+    EXPECT_TRUE(platform::ToQRegion(c.PathToRegion()).xored(expected).isEmpty());
 }

@@ -1,10 +1,12 @@
 #include "platform/canvas/Canvas.h"
+#include "platform/canvas/Region.h"
 #include "tests/support/ImageCompare.h"
 #include "tests/support/TestSurface.h"
 
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <random>
 
 using testsupport::CountPixels;
 using testsupport::InkBounds;
@@ -40,6 +42,57 @@ TEST(Region, PolygonFillModes)
     EXPECT_TRUE(CreatePolygonRgn(star, 5, ALTERNATE).Contains(20, 5));
     const TPoint square[] = {{0, 0}, {10, 0}, {10, 10}, {0, 10}};
     EXPECT_EQ(CreatePolygonRgn(square, 4, WINDING).BoundingBox(), (TRect{0, 0, 10, 10}));
+}
+
+// Whether two regions hold the same pixels, however they band them.
+bool SamePixels(const QRegion& a, const QRegion& b)
+{
+    return a.xored(b).isEmpty();
+}
+
+// Polygons of every shape, spikes and repeated corners among them, against the
+// region QRegion takes of the whole polygon, cut to the rectangle: the same pixels.
+TEST(Region, APolygonWithinARectangleIsTheCutOfItsWholeRegion)
+{
+    std::mt19937 random(20240611);
+    const auto coordinate = [&](int span) { return int(random() % span) - span / 4; };
+    for (int n = 0; n < 1000; ++n) {
+        const int span = n % 4 == 0 ? 3000 : 60;
+        std::vector<TPoint> corners;
+        QPolygon polygon;
+        for (int i = 0, count = 3 + int(random() % 10); i < count; ++i) {
+            TPoint p{coordinate(span), coordinate(span)};
+            if (i > 0 && random() % 4 == 0)
+                p.Y = corners.back().Y; // a level edge
+            corners.push_back(p);
+            polygon << QPoint(p.X, p.Y);
+        }
+        const TRect within{coordinate(span), coordinate(span), coordinate(span), coordinate(span)};
+        for (const TPolyFillMode mode : {WINDING, ALTERNATE}) {
+            const QRegion whole(polygon, mode == WINDING ? Qt::WindingFill : Qt::OddEvenFill);
+            const TRegion box = CreateRectRgn(within.Left, within.Top, within.Right, within.Bottom);
+            const QRegion cut = whole & platform::ToQRegion(box);
+            const TRegion mine = CreatePolygonRgn(corners.data(), int(corners.size()), mode, within);
+            EXPECT_TRUE(SamePixels(platform::ToQRegion(mine), cut)) << "polygon " << n << " mode " << mode;
+            if (n % 10 == 0) {
+                const TRegion all = CreatePolygonRgn(corners.data(), int(corners.size()), mode);
+                EXPECT_TRUE(SamePixels(platform::ToQRegion(all), whole)) << "polygon " << n << " mode " << mode;
+            }
+        }
+    }
+}
+
+// A triangle as tall as the pixel range: whole it would be billions of rows.
+TEST(Region, AHugePolygonWithinASmallRectangleStaysSmall)
+{
+    constexpr int kFar = std::numeric_limits<int>::max() - 1;
+    const TPoint triangle[] = {{-kFar, -kFar}, {kFar, 3}, {-kFar, kFar}};
+    const TRect within{-2, -2, 302, 152};
+    const TRegion r = CreatePolygonRgn(triangle, 3, WINDING, within);
+    EXPECT_EQ(r.BoundingBox(), within);
+    EXPECT_LE(platform::ToQRegion(r).rectCount(), within.Height());
+    EXPECT_TRUE(r.Contains(150, 2));
+    EXPECT_TRUE(r.Contains(301, 3));
 }
 
 TEST(Region, CombineIntoAnExistingRegion)
