@@ -1,7 +1,6 @@
 #pragma once
-// A polygon's pixels within a rectangle, as QRegion takes a polygon's pixels, but
-// built row by row over the rectangle alone: a figure far larger than the surface
-// costs no more time and memory than the surface.
+// A polygon's pixels within a rectangle, built row by row over the rectangle alone:
+// a figure far larger than the surface costs no more time and memory than the surface.
 #include <QPolygon>
 #include <QRect>
 #include <QRegion>

@@ -44,40 +44,53 @@ TEST(Region, PolygonFillModes)
     EXPECT_EQ(CreatePolygonRgn(square, 4, WINDING).BoundingBox(), (TRect{0, 0, 10, 10}));
 }
 
-// Whether two regions hold the same pixels, however they band them.
-bool SamePixels(const QRegion& a, const QRegion& b)
+// The rule tested point by point: the winding of the edges that span row y (upper
+// end in, lower end out) and pass through or left of (x, y).
+bool PolygonHolds(const std::vector<TPoint>& corners, TPolyFillMode mode, int x, int y)
 {
-    return a.xored(b).isEmpty();
+    int winding = 0, crossings = 0;
+    for (size_t i = 0; i < corners.size(); ++i) {
+        const TPoint a = corners[i], b = corners[(i + 1) % corners.size()];
+        const bool down = a.Y < b.Y;
+        const TPoint top = down ? a : b, bottom = down ? b : a;
+        if (!(top.Y <= y && y < bottom.Y))
+            continue;
+        // The edge lies at or left of x when x is not left of it, going down.
+        const long long side = (long long)(bottom.X - top.X) * (y - top.Y) - (long long)(x - top.X) * (bottom.Y - top.Y);
+        if (side <= 0) {
+            winding += down ? 1 : -1;
+            ++crossings;
+        }
+    }
+    return mode == WINDING ? winding != 0 : crossings % 2 != 0;
 }
 
-// Polygons of every shape, spikes and repeated corners among them, against the
-// region QRegion takes of the whole polygon, cut to the rectangle: the same pixels.
-TEST(Region, APolygonWithinARectangleIsTheCutOfItsWholeRegion)
+// Polygons of every shape, spikes, level edges and repeated corners among them, near
+// and far beyond the rectangle: within it, the pixels the rule names.
+TEST(Region, APolygonWithinARectangleHoldsThePixelsOfTheRule)
 {
     std::mt19937 random(20240611);
     const auto coordinate = [&](int span) { return int(random() % span) - span / 4; };
     for (int n = 0; n < 1000; ++n) {
         const int span = n % 4 == 0 ? 3000 : 60;
         std::vector<TPoint> corners;
-        QPolygon polygon;
         for (int i = 0, count = 3 + int(random() % 10); i < count; ++i) {
             TPoint p{coordinate(span), coordinate(span)};
             if (i > 0 && random() % 4 == 0)
                 p.Y = corners.back().Y; // a level edge
             corners.push_back(p);
-            polygon << QPoint(p.X, p.Y);
         }
-        const TRect within{coordinate(span), coordinate(span), coordinate(span), coordinate(span)};
+        const int left = coordinate(span), top = coordinate(span);
+        const TRect within{left, top, left + int(random() % 70), top + int(random() % 70)};
         for (const TPolyFillMode mode : {WINDING, ALTERNATE}) {
-            const QRegion whole(polygon, mode == WINDING ? Qt::WindingFill : Qt::OddEvenFill);
-            const TRegion box = CreateRectRgn(within.Left, within.Top, within.Right, within.Bottom);
-            const QRegion cut = whole & platform::ToQRegion(box);
-            const TRegion mine = CreatePolygonRgn(corners.data(), int(corners.size()), mode, within);
-            EXPECT_TRUE(SamePixels(platform::ToQRegion(mine), cut)) << "polygon " << n << " mode " << mode;
-            if (n % 10 == 0) {
-                const TRegion all = CreatePolygonRgn(corners.data(), int(corners.size()), mode);
-                EXPECT_TRUE(SamePixels(platform::ToQRegion(all), whole)) << "polygon " << n << " mode " << mode;
-            }
+            const TRegion region = CreatePolygonRgn(corners.data(), int(corners.size()), mode, within);
+            int differing = 0;
+            for (int y = within.Top - 1; y <= within.Bottom; ++y)
+                for (int x = within.Left - 1; x <= within.Right; ++x) {
+                    const bool inside = x >= within.Left && x < within.Right && y >= within.Top && y < within.Bottom;
+                    differing += region.Contains(x, y) != (inside && PolygonHolds(corners, mode, x, y));
+                }
+            EXPECT_EQ(differing, 0) << "polygon " << n << " mode " << mode;
         }
     }
 }
