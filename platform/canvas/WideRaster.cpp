@@ -88,7 +88,8 @@ uint64_t ISqrt(u128 n)
     return r;
 }
 
-int Odd(int width)
+// o: where the centres of the pen's pixels lie, in doubled lengths past whole ones.
+int CentreOffset(int width)
 {
     return width % 2 == 0 ? 1 : 0;
 }
@@ -102,7 +103,7 @@ struct DiscRow {
 // Offsets e of row f with (2e + o)² + (2f + o)² ≤ W².
 DiscRow DiscRowOf(int width, int f)
 {
-    const int o = Odd(width), f2 = 2 * f + o;
+    const int o = CentreOffset(width), f2 = 2 * f + o;
     const int m = width * width - f2 * f2;
     if (m < 0)
         return {1, 0};
@@ -152,7 +153,7 @@ SideBounds::SideBounds(TPoint a, TPoint b, int width, int firstRow)
     const i64 dx = i64(b.X) - a.X, dy = i64(b.Y) - a.Y;
     const i64 length2 = dx * dx + dy * dy;
     const i64 half = i64(ISqrt(u128(width) * u128(width) * u128(length2))); // the largest |cross| inside
-    const i64 o = Odd(width);
+    const i64 o = CentreOffset(width);
     const i64 ax = 2 * i64(a.X) - o, py = 2 * (i64(firstRow) - a.Y) + o;
     const i64 cross0 = ax * dy + py * dx; // 2x·dy − cross on the first row
     const i64 t0 = py * dy - ax * dx;     // t − 2x·dx on the first row
