@@ -4,6 +4,7 @@
 // polyline meet without painting their shared corner twice. The pixel of the
 // minor axis is the exact line's, rounded half up in absolute coordinates, so
 // a segment covers the same pixels in both directions (but for its ends).
+#include "platform/canvas/FloorWalk.h"
 #include "platform/canvas/WinTypes.h"
 
 #include <cstdint>
@@ -18,11 +19,6 @@ inline bool RasterizableLine(TPoint a, TPoint b)
 {
     return std::abs(a.X) < kMaxRasterCoord && std::abs(a.Y) < kMaxRasterCoord
         && std::abs(b.X) < kMaxRasterCoord && std::abs(b.Y) < kMaxRasterCoord;
-}
-
-inline int64_t FloorDiv(int64_t n, int64_t d) // d > 0
-{
-    return n >= 0 ? n / d : -((-n + d - 1) / d);
 }
 
 // Calls plot(x, y) for every pixel of a → b (without b) inside the inclusive
@@ -53,32 +49,17 @@ void WalkLine(TPoint a, TPoint b, int left, int top, int right, int bottom, Plot
     if (i0 > i1)
         return;
 
-    // minor(i) = minor0 + floor((2·i·dm + n) / 2n), kept as quotient and remainder.
-    const int64_t den = 2 * n;
-    // Most walks start at their first step, where the quotient is 0 without a division.
-    int64_t q = 0, r = n;
-    if (i0 > 0) {
-        const int64_t num = 2 * i0 * dm + n;
-        q = FloorDiv(num, den);
-        r = num - q * den;
-    }
-    const int64_t inc = 2 * dm;
-    for (int64_t i = i0; i <= i1; ++i) {
-        const int64_t m = minor0 + q;
+    // minor(i) = minor0 + floor((2·i·dm + n) / 2n).
+    FloorWalk minor;
+    minor.Start(2 * i0 * dm + n, 2 * dm, 2 * n);
+    for (int64_t i = i0; i <= i1; ++i, minor.Next()) {
+        const int64_t m = minor0 + minor.Value();
         if (m >= mlo && m <= mhi) {
             const int64_t M = major0 + step * i;
             if (xMajor)
                 plot(int(M), int(m));
             else
                 plot(int(m), int(M));
-        }
-        r += inc;
-        if (r >= den) {
-            r -= den;
-            ++q;
-        } else if (r < 0) {
-            r += den;
-            --q;
         }
     }
 }

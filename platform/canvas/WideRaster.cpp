@@ -1,6 +1,6 @@
 #include "platform/canvas/WideRaster.h"
 
-#include "platform/canvas/LineRaster.h"
+#include "platform/canvas/FloorWalk.h"
 
 #include <algorithm>
 #include <array>
@@ -16,32 +16,6 @@ namespace {
 
 using i64 = int64_t;
 using u128 = unsigned __int128;
-
-// floor(m / a), a > 0, while m grows by s a row: a division to start, then steps.
-class FloorWalk {
-public:
-    void Start(i64 m, i64 s, i64 a)
-    {
-        a_ = a;
-        q_ = FloorDiv(m, a);
-        r_ = m - q_ * a;
-        sq_ = FloorDiv(s, a);
-        sr_ = s - sq_ * a;
-    }
-    i64 Value() const { return q_; }
-    void Next()
-    {
-        q_ += sq_;
-        r_ += sr_;
-        if (r_ >= a_) {
-            r_ -= a_;
-            ++q_;
-        }
-    }
-
-private:
-    i64 q_ = 0, r_ = 0, a_ = 1, sq_ = 0, sr_ = 0;
-};
 
 // a·x + m ≥ 0 on a row, m growing by s from row to row: a bound below x (a > 0),
 // above it (a < 0), or on the row itself (a = 0).
@@ -124,11 +98,11 @@ const DiscRow* DiscOf(int width)
     return discs[width].data() + width / 2;
 }
 
-// The rectangle of the segment: its sides at W/2 from it, its ends across its end
-// points, each a bound on the rows' x.
-class SideBounds {
+// The rectangle of the segment, as four bounds on the rows' x: its two sides at W/2
+// from it and its two ends across its end points.
+class RectangleBounds {
 public:
-    SideBounds(TPoint a, TPoint b, int width, int firstRow);
+    RectangleBounds(TPoint a, TPoint b, int width, int firstRow);
     void Narrow(i64& lo, i64& hi) const
     {
         for (const Bound& b : bounds_)
@@ -148,19 +122,19 @@ private:
 // t = (2x + o − 2ax)·dx + (2y + o − 2ay)·dy; the rectangle is |cross| ≤ W·|d| and
 // 0 ≤ t ≤ 2·|d|². A centre on an end is inside when the move (1, 1), or where that
 // runs along the end the smaller move (1, 0), raises its bound.
-SideBounds::SideBounds(TPoint a, TPoint b, int width, int firstRow)
+RectangleBounds::RectangleBounds(TPoint a, TPoint b, int width, int firstRow)
 {
     const i64 dx = i64(b.X) - a.X, dy = i64(b.Y) - a.Y;
     const i64 length2 = dx * dx + dy * dy;
-    const i64 half = i64(ISqrt(u128(width) * u128(width) * u128(length2))); // the largest |cross| inside
+    const i64 maxCross = i64(ISqrt(u128(width) * u128(width) * u128(length2))); // the largest |cross| inside
     const i64 o = CentreOffset(width);
     const i64 ax = 2 * i64(a.X) - o, py = 2 * (i64(firstRow) - a.Y) + o;
     const i64 cross0 = ax * dy + py * dx; // 2x·dy − cross on the first row
     const i64 t0 = py * dy - ax * dx;     // t − 2x·dx on the first row
     const bool startIn = dx + dy > 0 || (dx + dy == 0 && dx > 0);
     const bool endIn = dx + dy < 0 || (dx + dy == 0 && dx < 0);
-    bounds_[0].Start(-2 * dy, half + cross0, 2 * dx);
-    bounds_[1].Start(2 * dy, half - cross0, -2 * dx);
+    bounds_[0].Start(-2 * dy, maxCross + cross0, 2 * dx);
+    bounds_[1].Start(2 * dy, maxCross - cross0, -2 * dx);
     bounds_[2].Start(2 * dx, t0 - (startIn ? 0 : 1), 2 * dy);
     bounds_[3].Start(-2 * dx, 2 * length2 - t0 - (endIn ? 0 : 1), -2 * dy);
 }
@@ -187,15 +161,15 @@ bool WideSpans(TPoint from, TPoint to, int width, bool flatCap, RasterBox box, s
     const int bottom = std::min(box.Bottom, std::max(from.Y, to.Y) + reach);
     if (top > bottom || std::max(from.X, to.X) + reach < box.Left || std::min(from.X, to.X) - reach > box.Right)
         return true;
-    SideBounds sides(from, to, width, top);
+    RectangleBounds rectangle(from, to, width, top);
     const DiscRow* disc = flatCap ? nullptr : DiscOf(width);
-    constexpr i64 kNone = std::numeric_limits<i64>::max() / 2;
-    for (int y = top; y <= bottom; ++y, sides.Next()) {
-        i64 lo = -kNone, hi = kNone;
-        sides.Narrow(lo, hi);
+    constexpr i64 kUnbounded = std::numeric_limits<i64>::max() / 2;
+    for (int y = top; y <= bottom; ++y, rectangle.Next()) {
+        i64 lo = -kUnbounded, hi = kUnbounded;
+        rectangle.Narrow(lo, hi);
         if (disc) {
             if (lo > hi)
-                lo = kNone, hi = -kNone;
+                lo = kUnbounded, hi = -kUnbounded;
             for (const TPoint end : {from, to})
                 if (const int f = y - end.Y; std::abs(f) <= reach)
                     Join(lo, hi, i64(end.X) + disc[f].Lo, i64(end.X) + disc[f].Hi);

@@ -9,9 +9,10 @@
 // centred on its points, or with the extra row above them; its round end is as wide
 // as its band. With whole-pixel ends no centre lies exactly on a side or on a round
 // end's circle. A centre exactly on a flat end is painted when moving it by
-// (e + e², e), for every small enough e > 0, takes it inside: a flat segment covers
-// its start's pixels but not its end's, whichever way it runs. A segment without
-// length paints nothing.
+// (e + e², e), for every small enough e > 0, takes it inside. So a flat segment paints
+// the same pixels whichever way it runs: those of the end with the smaller x + y (on an
+// anti-diagonal, with the smaller x) but not the other's; an upright segment covers its
+// upper end's, a level one its left end's. A segment without length paints nothing.
 //
 // A polyline of a round pen is the union of its segments: their round ends are the joins.
 #include "platform/canvas/WinTypes.h"
@@ -33,7 +34,7 @@ struct RasterBox {
 
 constexpr int kWideRasterMaxWidth = 64;
 // End points and boxes at most this far from the origin keep the arithmetic within
-// 64 bits.
+// 64 bits, but for the set-up's W²·|d|², which takes 128.
 constexpr int kWideRasterReach = 1 << 28;
 
 inline bool WithinWideRasterReach(TPoint p)

@@ -53,12 +53,13 @@ TEST(WideRaster, PaintsThePixelsTheRuleNames)
         std::vector<std::string> Rows; // of the box (0, 0) – (width − 1, height − 1)
     };
     const TCase cases[] = {
-        // A flat segment covers its start's column but not its end's, whichever way it
-        // runs; an even pen's extra row lies above its points.
+        // A flat segment covers its left end's column but not its right end's, its upper
+        // end's row but not its lower end's; an even pen's extra row lies above its points.
         {{{2, 2}, {6, 2}, 2, true}, {".......", "..####.", "..####.", "......."}},
-        {{{6, 2}, {2, 2}, 2, true}, {".......", "..####.", "..####.", "......."}},
         {{{2, 1}, {2, 4}, 3, true}, {".....", ".###.", ".###.", ".###.", "....."}},
-        // Across the diagonal, the smaller move to the right decides the ends.
+        // Slanted, the end with the smaller x + y is in: here the lower one.
+        {{{1, 3}, {5, 2}, 3, true}, {".......", "...##..", ".####..", ".#####.", "..##...", "......."}},
+        // Across the anti-diagonal, the smaller move to the right decides the ends.
         {{{1, 4}, {4, 1}, 2, true}, {"......", "..##..", ".###..", "###...", ".#....", "......"}},
         // Round ends: a disc as wide as the band, so that corners of joined segments are whole.
         {{{2, 2}, {4, 2}, 2, false}, {"......", ".####.", ".####.", "......"}},
@@ -67,9 +68,12 @@ TEST(WideRaster, PaintsThePixelsTheRuleNames)
         // A segment without length paints nothing.
         {{{3, 3}, {3, 3}, 4, false}, {".......", ".......", "......."}},
     };
+    // The rule paints the same pixels whichever way a segment runs.
     for (const TCase& c : cases) {
         const RasterBox box{0, 0, int(c.Rows[0].size()) - 1, int(c.Rows.size()) - 1};
-        EXPECT_EQ(Picture(Spans(c.Segment, box), box), c.Rows) << Describe(c.Segment, box);
+        const TSegment reversed{c.Segment.To, c.Segment.From, c.Segment.Width, c.Segment.FlatCap};
+        for (const TSegment& s : {c.Segment, reversed})
+            EXPECT_EQ(Picture(Spans(s, box), box), c.Rows) << Describe(s, box);
     }
 }
 
