@@ -134,6 +134,10 @@ private:
 
 // Corners are normalised; the right and bottom edge are outside.
 TRegion CreateRectRgn(int left, int top, int right, int bottom);
+// The polygon's pixels within ±kPolygonRgnReach of the origin, farther than any surface
+// reaches (an A0 page at 2400 dots an inch is 112,346 dots tall): a polygon's cost is
+// bounded by that square's rows, however large the polygon.
+constexpr int kPolygonRgnReach = 1 << 17;
 TRegion CreatePolygonRgn(const TPoint* points, int count, TPolyFillMode mode);
 // The polygon's pixels within the rectangle only; its cost follows the rectangle, not the polygon.
 TRegion CreatePolygonRgn(const TPoint* points, int count, TPolyFillMode mode, const TRect& within);

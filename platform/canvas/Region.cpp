@@ -83,7 +83,8 @@ TRegion CreateRectRgn(int left, int top, int right, int bottom)
 
 TRegion CreatePolygonRgn(const TPoint* points, int count, TPolyFillMode mode)
 {
-    return CreatePolygonRgn(points, count, mode, {-kReach, -kReach, kReach, kReach});
+    return CreatePolygonRgn(points, count, mode,
+                            {-kPolygonRgnReach, -kPolygonRgnReach, kPolygonRgnReach, kPolygonRgnReach});
 }
 
 TRegion CreatePolygonRgn(const TPoint* points, int count, TPolyFillMode mode, const TRect& within)

@@ -95,6 +95,19 @@ TEST(Region, APolygonWithinARectangleHoldsThePixelsOfTheRule)
     }
 }
 
+// A triangle over the whole pixel range, without a rectangle: its pixels within the
+// reach that the region keeps, far beyond any surface, instead of billions of rows.
+TEST(Region, AHugePolygonIsKeptWithinTheReachOfSurfaces)
+{
+    constexpr int kFar = std::numeric_limits<int>::max();
+    const TPoint triangle[] = {{-kFar, -kFar}, {kFar, 0}, {-kFar, kFar}};
+    const TRegion r = CreatePolygonRgn(triangle, 3, ALTERNATE);
+    constexpr int reach = kPolygonRgnReach;
+    EXPECT_EQ(r.BoundingBox(), (TRect{-reach, -reach, reach, reach}));
+    EXPECT_LE(platform::ToQRegion(r).rectCount(), 2 * reach);
+    EXPECT_FALSE(r.Contains(reach, 0));
+}
+
 // A triangle as tall as the pixel range: whole it would be billions of rows.
 TEST(Region, AHugePolygonWithinASmallRectangleStaysSmall)
 {
