@@ -126,14 +126,16 @@ void ImageDevice::ClearCollected()
 template <class Paint>
 void ImageDevice::EachRun(int y, int x0, int x1, Paint paint)
 {
-    uint32_t* const row = reinterpret_cast<uint32_t*>(bits_) + y * stride_;
+    // A row pointer is formed only for rows of the image: off it, it would point nowhere.
     for (const QRect& r : rects_) {
         if (y < r.top() || y > r.bottom())
             continue;
         const int from = std::max(x0, r.left());
         const int to = std::min(x1, r.right());
-        if (from <= to)
+        if (from <= to) {
+            uint32_t* const row = reinterpret_cast<uint32_t*>(bits_) + y * stride_;
             paint(row + from, row + to + 1);
+        }
     }
 }
 
