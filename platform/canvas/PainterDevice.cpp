@@ -1,8 +1,8 @@
 #include "platform/canvas/PainterDevice.h"
 
 #include "platform/canvas/Flatten.h"
-#include "platform/canvas/ImageDevice.h"
 #include "platform/canvas/TextDraw.h"
+#include "platform/canvas/XorLayer.h"
 
 #include <QPaintDevice>
 #include <QVarLengthArray>
@@ -265,18 +265,7 @@ void PainterDevice::XorShape(const QPainterPath& fill, const QPainterPath& outli
         box &= clip_->boundingRect();
     if (box.isEmpty())
         return;
-    QImage layer(box.size(), QImage::Format_ARGB32_Premultiplied);
-    layer.fill(Qt::transparent);
-    {
-        ImageDevice scratch(layer);
-        TPen copyPen = pen_;
-        copyPen.Mode = pmCopy;
-        scratch.SetPen(copyPen);
-        scratch.SetBrush(brush_);
-        scratch.Shape(fill.translated(-box.topLeft()), outline.translated(-box.topLeft()));
-    }
-    // Transparent pixels are zero and leave the picture alone under XOR.
-    Painting().drawImage(box.topLeft(), layer);
+    Painting().drawImage(box.topLeft(), XorLayer(box, pen_, brush_, fill, outline));
 }
 
 void PainterDevice::FillRegion(const QRegion& region)

@@ -77,8 +77,7 @@ private:
     // None while the painter maps its coordinates (a metafile's replay).
     std::optional<QRectF> Window() const;
     void Stroke(const QPainterPath& outline);
-    // Fill and outline in XOR mode: painted together in copy mode on a layer,
-    // which is then XORed on, so that no pixel is XORed twice.
+    // Fill and outline in XOR mode, XORed on as one layer.
     void XorShape(const QPainterPath& fill, const QPainterPath& outline);
 
     std::unique_ptr<QPainter> owned_;
