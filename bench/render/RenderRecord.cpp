@@ -142,7 +142,7 @@ void TRenderRecord::Replay(QImage& image) const
             p.resetTransform(); // the clip is in device pixels
             // As the device selects them: a clip switched off would leave the next one ignored.
             if (clip < 0)
-                p.setClipRegion(QRegion(), Qt::NoClip);
+                platform::RemoveClip(p);
             else
                 p.setClipRegion(clips_[static_cast<size_t>(clip)], Qt::ReplaceClip);
         }

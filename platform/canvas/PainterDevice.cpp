@@ -7,11 +7,29 @@
 #include <QPaintDevice>
 #include <QVarLengthArray>
 
+#include <algorithm>
+
 namespace platform {
 
 QColor ToQColor(TColor color)
 {
     return QColor(GetRValue(color), GetGValue(color), GetBValue(color));
+}
+
+void RemoveClip(QPainter& painter)
+{
+    // Qt::NoClip leaves the raster painter's pen pointing at the clip it frees: a
+    // rectangle is selected instead, in device pixels whatever the painter maps.
+    const QPaintDevice* device = painter.device();
+    const int w = std::max(device->width(), 1), h = std::max(device->height(), 1);
+    const QRect beyond(-w, -h, 3 * w, 3 * h); // a printer's page shows its margins too
+    const QTransform world = painter.worldTransform();
+    const bool mapped = !painter.combinedTransform().isIdentity();
+    if (mapped)
+        painter.setWorldTransform(painter.combinedTransform().inverted() * world);
+    painter.setClipRect(beyond, Qt::ReplaceClip);
+    if (mapped)
+        painter.setWorldTransform(world);
 }
 
 namespace {
@@ -143,11 +161,11 @@ void PainterDevice::SetClip(const QRegion* clip)
     if (!IsActive())
         return;
     // Once clipping is switched off, Qt's raster painter ignores a clip that is not one
-    // rectangle: clips are replaced whole and removed outright, never switched off.
+    // rectangle: clips are replaced whole, never switched off.
     if (clip)
         painter_->setClipRegion(*clip, Qt::ReplaceClip);
     else
-        painter_->setClipRegion(QRegion(), Qt::NoClip);
+        RemoveClip(*painter_);
 }
 
 void PainterDevice::Line(TPoint from, TPoint to)

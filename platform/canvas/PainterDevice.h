@@ -94,4 +94,8 @@ private:
 
 QColor ToQColor(TColor color);
 
+// Removes the painter's clip: afterwards it shows all its device can, its margins too,
+// with every pen, brush and image.
+void RemoveClip(QPainter& painter);
+
 } // namespace platform

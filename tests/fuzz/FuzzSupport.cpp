@@ -1,5 +1,7 @@
 #include "tests/fuzz/FuzzSupport.h"
 
+#include <QGuiApplication>
+
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -46,6 +48,19 @@ std::string ScratchFile(const std::string& name)
 {
     static TScratch scratch;
     return (scratch.Dir() / name).string();
+}
+
+void StartQt()
+{
+    static bool started = false;
+    if (started)
+        return;
+    started = true;
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    static int argc = 1;
+    static char name[] = "folioset_fuzz";
+    static char* argv[] = {name, nullptr};
+    static QGuiApplication app(argc, argv);
 }
 
 void WriteBytes(const std::string& path, std::string_view bytes)

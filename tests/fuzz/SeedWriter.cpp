@@ -1,9 +1,11 @@
 // Writes the harnesses' seed corpora into <folder>/<harness>/seeds: drawings of the
-// test writer, layout files of the engine's own writer, hives and texts, and files
-// built byte by byte that once made a harness fail (named after what they hold).
+// test writer, layout files of the engine's own writer, hives, texts and canvas
+// scripts, and files built byte by byte that once made a harness fail (named after
+// what they hold).
 #include "engine/Zovunit.h"
 #include "platform/Cp932.h"
 #include "platform/registry/RegFile.h"
+#include "tests/fuzz/canvas/CanvasScript.h"
 #include "tests/support/JwwSamples.h"
 #include "tests/support/JwwWriter.h"
 #include "tests/support/TempDir.h"
@@ -11,6 +13,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <string>
 
@@ -324,6 +327,81 @@ void Cp932Seeds()
     Seed("cp932", "lone_high_surrogate_before_ascii.txt", std::string("\x00\xD8x\0y\0", 6));
 }
 
+// ---- canvas scripts ----
+
+using fuzz::canvas::PathEnd;
+using fuzz::canvas::PathFigure;
+using fuzz::canvas::ScriptWriter;
+using fuzz::canvas::ShapeKind;
+using fuzz::canvas::Surface;
+
+constexpr int kFar = 1 << 30; // beyond the bitmap's own rasterizers
+
+TPen ScriptPen(int width, bool flat, TPenMode mode = pmCopy)
+{
+    TPen pen = ExtCreatePen(PS_GEOMETRIC | (flat ? PS_ENDCAP_FLAT : PS_ENDCAP_ROUND), width, RGB(0, 200, 80));
+    pen.Mode = mode;
+    return pen;
+}
+
+// An open figure of lines, stroked.
+PathFigure Stroked(std::vector<TPoint> points)
+{
+    PathFigure figure;
+    figure.Points = std::move(points);
+    return figure;
+}
+
+// Each on the bitmap and on Qt's painter alone.
+void CanvasSeed(const std::string& name, int width, int height, const std::function<void(ScriptWriter&)>& write)
+{
+    for (const auto& [surface, suffix] : {std::pair{Surface::Bitmap, "_bitmap"}, std::pair{Surface::Painter, "_painter"}}) {
+        ScriptWriter script(surface, width, height);
+        write(script);
+        Seed("canvas", name + suffix + ".canvas", script.Bytes());
+    }
+}
+
+// Clips removed before lines that Qt draws with the pen it drew with inside them,
+// which once crashed or stayed clipped; then every command once.
+void CanvasSeeds()
+{
+    CanvasSeed("rects_clip_removed_flat_polylines", 100, 100, [](ScriptWriter& s) {
+        s.ClipRects({{10, 10, 40, 40}, {50, 50, 90, 90}}).Pen(ScriptPen(6, true));
+        s.Polyline({{0, 0}, {50, 50}, {99, 0}}).ClipNone().Polyline({{0, 99}, {50, 50}, {99, 99}});
+    });
+    CanvasSeed("polygon_clip_removed_far_line", 97, 313, [](ScriptWriter& s) {
+        s.ClipPolygon({{27, 117}, {89, -1}, {65, 151}}, WINDING);
+        s.Path(Stroked({{30, 120}, {80, 10}, {-kFar, 140}})).ClipNone().Line({-909758134, 306}, {316559703, 209});
+    });
+    CanvasSeed("polygon_clip_removed_lines", 100, 100, [](ScriptWriter& s) {
+        s.ClipPolygon({{10, 10}, {90, 10}, {50, 90}}, WINDING).Line({0, 0}, {99, 99});
+        s.ClipNone().Line({0, 99}, {99, 0});
+    });
+    CanvasSeed("rect_clip_removed_flat_polylines", 100, 100, [](ScriptWriter& s) {
+        s.Pen(ScriptPen(6, true)).ClipRect({10, 10, 60, 60}).Polyline({{0, 0}, {50, 50}, {99, 0}});
+        s.ClipNone().Polyline({{0, 99}, {50, 50}, {99, 99}});
+    });
+    CanvasSeed("rect_clip_removed_lines", 100, 100, [](ScriptWriter& s) {
+        s.ClipRect({10, 10, 60, 60}).Line({0, 0}, {99, 99}).ClipNone().Line({0, 99}, {99, 0});
+    });
+    CanvasSeed("rect_clip_removed_far_path", 601, 401, [](ScriptWriter& s) {
+        s.ClipRect({73, 128, 528, 355}).Line({-kFar, 200}, {kFar, 300}).ClipNone();
+        s.Path(Stroked({{-kFar, 390}, {300, 10}, {kFar, 390}}));
+    });
+    CanvasSeed("every_command", 160, 120, [](ScriptWriter& s) {
+        s.ClipEllipse({5, 5, 150, 110}).Pen(ScriptPen(9, false, pmXor)).Brush({RGB(200, 40, 40), bsSolid});
+        s.Shape(ShapeKind::Rectangle, {{10, 10}, {80, 60}}).Shape(ShapeKind::Ellipse, {{40, 20}, {140, 100}});
+        s.Shape(ShapeKind::Polygon, {{3, 100}, {80, 2}, {150, 110}}).Shape(ShapeKind::Region, {{60, 60}, {70, 90}});
+        s.Shape(ShapeKind::Pie, {{20, 20}, {120, 100}, {150, 0}, {0, 60}});
+        s.Text({20, 30}, -24, 300, "Folioset");
+        s.Path({{{10, 110}, {70, 5}}, {{90, 30}, {150, 60}, {20, 100}}, true, PathEnd::StrokeAndFill});
+        s.ClipPolygon({{0, 0}, {kFar, 50}, {-kFar, 110}}, ALTERNATE).Pen(ScriptPen(3, true)).Brush({clWhite, bsClear});
+        s.Polyline({{-kFar, -kFar}, {80, 60}, {kFar, 0}}).ClipRects({{0, 0, 20, 120}, {40, 20, 70, 50}});
+        s.Path({{{5, 5}, {150, 100}}, {}, false, PathEnd::Fill}).ClipNone().Line({0, 119}, {159, 0});
+    });
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -337,5 +415,6 @@ int main(int argc, char** argv)
     LayoutSeeds();
     HiveSeeds();
     Cp932Seeds();
+    CanvasSeeds();
     return 0;
 }

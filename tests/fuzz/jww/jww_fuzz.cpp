@@ -10,8 +10,6 @@
 #include "tests/fuzz/FuzzSupport.h"
 #include "tests/support/RenderFixture.h"
 
-#include <QGuiApplication>
-
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -31,25 +29,11 @@ public:
     void Invalidate() override {}
 };
 
-// A Qt application for the fonts of the texts, once.
-void StartQtOnce()
-{
-    static bool started = false;
-    if (started)
-        return;
-    started = true;
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "jww_fuzz";
-    static char* argv[] = {name, nullptr};
-    static QGuiApplication app(argc, argv);
-}
-
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    StartQtOnce();
+    fuzz::StartQt();
     testsupport::ResetRenderState();
     testsupport::UseTypicalLineTypes();
     static const std::string file = fuzz::ScratchFile("input.jww");

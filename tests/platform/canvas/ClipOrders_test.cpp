@@ -1,8 +1,9 @@
-// Clips selected one after another, on the bitmap, through a replayed metafile and
-// on the printer: whatever came before, only the last clip shows, and an empty
-// one lets nothing through.
+// Clips selected one after another, on the bitmap, on Qt's painter alone, through a
+// replayed metafile and on the printer: whatever came before, only the last clip
+// shows, and an empty one lets nothing through; once removed, no clip holds at all.
 #include "platform/canvas/Canvas.h"
 #include "platform/canvas/Printer.h"
+#include "platform/canvas/QtCanvas.h"
 #include "tests/support/ImageCompare.h"
 #include "tests/support/PdfPages.h"
 #include "tests/support/TempDir.h"
@@ -11,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <ostream>
 #include <optional>
 #include <string>
@@ -22,7 +24,8 @@ using testsupport::TestSurface;
 namespace {
 
 constexpr int W = 90, H = 70;
-constexpr int kPrinterDpi = 72; // one dot is one pixel of the page's picture
+// One dot is one pixel of the page's picture, and the widest picture fits on the page.
+constexpr int kPrinterDpi = 144;
 
 enum class Clip { None, Rect, Polygon, Ellipse, Rects, Empty };
 
@@ -79,27 +82,39 @@ void Scene(TCanvas& c)
 
 using Drawing = std::function<void(TCanvas&)>;
 
-std::optional<QImage> OnBitmap(const Drawing& draw)
+std::optional<QImage> OnBitmap(QSize size, const Drawing& draw)
 {
-    TestSurface s(W, H);
+    TestSurface s(size.width(), size.height());
     draw(*s.Canvas);
     return s.Image.copy();
 }
 
-std::optional<QImage> ReplayedMetafile(const Drawing& draw)
+// The same image painted through Qt's painter, without the bitmap's own rasterizers.
+std::optional<QImage> OnPainter(QSize size, const Drawing& draw)
 {
-    TMetafile mf(W, H);
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(qRgb(0, 0, 0));
+    {
+        const std::unique_ptr<TCanvas> c = platform::CreatePaintDeviceCanvas(image);
+        draw(*c);
+    }
+    return image;
+}
+
+std::optional<QImage> ReplayedMetafile(QSize size, const Drawing& draw)
+{
+    TMetafile mf(size.width(), size.height());
     {
         TMetafileCanvas c(mf);
         draw(c);
     }
-    TestSurface s(W, H);
+    TestSurface s(size.width(), size.height());
     s.Canvas->Draw(0, 0, mf);
     return s.Image.copy();
 }
 
-// The first W × H dots of the printable area, as the printed page shows them.
-std::optional<QImage> Printed(const Drawing& draw)
+// The first dots of the printable area, as the printed page shows them.
+std::optional<QImage> Printed(QSize size, const Drawing& draw)
 {
     testsupport::TempDir dir;
     const std::string pdf = dir.File("page.pdf");
@@ -112,12 +127,12 @@ std::optional<QImage> Printed(const Drawing& draw)
     if (!page)
         return std::nullopt;
     const QPoint origin = p.Printer().pageRect(QPrinter::DevicePixel).topLeft().toPoint();
-    return page->copy(QRect(origin, QSize(W, H)));
+    return page->copy(QRect(origin, size));
 }
 
 struct Target {
     std::string Name;
-    std::function<std::optional<QImage>(const Drawing&)> Picture;
+    std::function<std::optional<QImage>(QSize, const Drawing&)> Picture;
     bool Printer = false;
     int Edge = 0; // how far from the clip's edge pixels go unjudged
 };
@@ -138,8 +153,10 @@ void PrintTo(const Order& o, std::ostream* os)
 }
 
 // The page's rasterizer rounds the clip's edges its own way.
-const Target kTargets[] = {
-    {"Bitmap", OnBitmap}, {"Metafile", ReplayedMetafile}, {"Printer", Printed, true, 1}};
+const Target kTargets[] = {{"Bitmap", OnBitmap},
+                            {"Painter", OnPainter},
+                            {"Metafile", ReplayedMetafile},
+                            {"Printer", Printed, true, 1}};
 
 const Order kOrders[] = {
     {"RectNonePolygon", {Clip::Rect, Clip::None, Clip::Polygon}},
@@ -191,6 +208,11 @@ QImage Clipped(const QImage& free, const QImage& blank, const QImage& actual, co
     return expected;
 }
 
+// Each parameterised case is named "<device>_<case>".
+const auto DeviceAndCase = [](const auto& info) {
+    return std::get<0>(info.param).Name + "_" + std::get<1>(info.param).Name;
+};
+
 void Select(TCanvas& c, Clip clip)
 {
     const std::optional<TRegion> region = RegionOf(clip);
@@ -207,9 +229,10 @@ TEST_P(ClipOrders, TheSceneShowsInTheLastClipAlone)
     const Order& order = std::get<1>(GetParam());
     if (target.Printer && !testsupport::HasPdfToPpm())
         GTEST_SKIP() << "pdftoppm is not installed";
-    const auto blank = target.Picture([](TCanvas&) {});
-    const auto free = target.Picture(Scene);
-    const auto clipped = target.Picture([&](TCanvas& c) {
+    const QSize size(W, H);
+    const auto blank = target.Picture(size, [](TCanvas&) {});
+    const auto free = target.Picture(size, Scene);
+    const auto clipped = target.Picture(size, [&](TCanvas& c) {
         for (const Clip step : order.Steps)
             Select(c, step);
         Scene(c);
@@ -222,6 +245,161 @@ TEST_P(ClipOrders, TheSceneShowsInTheLastClipAlone)
 
 INSTANTIATE_TEST_SUITE_P(EveryDevice, ClipOrders,
                          ::testing::Combine(::testing::ValuesIn(kTargets), ::testing::ValuesIn(kOrders)),
-                         [](const auto& info) {
-                             return std::get<0>(info.param).Name + "_" + std::get<1>(info.param).Name;
-                         });
+                         DeviceAndCase);
+
+namespace {
+
+// ---- removing a clip ----
+
+// A clip, what is drawn within it and what is drawn once it is removed, with one pen
+// throughout: Qt's painter must not go on with the removed clip's state.
+struct Removal {
+    std::string Name;
+    QSize Size;
+    TPen Pen;
+    std::function<TRegion()> Clip;
+    Drawing Within;
+    Drawing After;
+};
+
+void PrintTo(const Removal& r, std::ostream* os)
+{
+    *os << r.Name;
+}
+
+TPen FlatPen(int width)
+{
+    return ExtCreatePen(PS_GEOMETRIC | PS_ENDCAP_FLAT | PS_JOIN_ROUND, width, RGB(0, 200, 80));
+}
+
+TPen ThinPen()
+{
+    TPen pen;
+    pen.Color = RGB(0, 200, 80);
+    return pen;
+}
+
+Drawing Lines(std::vector<TPoint> points)
+{
+    return [points](TCanvas& c) { c.Polyline(points.data(), int(points.size())); };
+}
+
+Drawing Segment(TPoint from, TPoint to)
+{
+    return [=](TCanvas& c) {
+        c.MoveTo(from.X, from.Y);
+        c.LineTo(to.X, to.Y);
+    };
+}
+
+Drawing StrokedPath(std::vector<TPoint> points)
+{
+    return [points](TCanvas& c) {
+        c.BeginPath();
+        c.MoveTo(points[0].X, points[0].Y);
+        for (size_t i = 1; i < points.size(); ++i)
+            c.LineTo(points[i].X, points[i].Y);
+        c.EndPath();
+        c.StrokePath();
+    };
+}
+
+TRegion Polygon(std::vector<TPoint> points)
+{
+    return CreatePolygonRgn(points.data(), int(points.size()), WINDING);
+}
+
+TRegion TwoSquares()
+{
+    TRegion r = CreateRectRgn(10, 10, 40, 40);
+    CombineRgn(r, r, CreateRectRgn(50, 50, 90, 90), RGN_OR);
+    return r;
+}
+
+constexpr int kFar = 1 << 30; // beyond the bitmap's own rasterizers: Qt draws it
+
+const Removal kRemovals[] = {
+    {"RectsFlatPolylines", {100, 100}, FlatPen(6), TwoSquares, Lines({{0, 0}, {50, 50}, {99, 0}}),
+     Lines({{0, 99}, {50, 50}, {99, 99}})},
+    {"PolygonPathFarLine", {97, 313}, ThinPen(), [] { return Polygon({{27, 117}, {89, -1}, {65, 151}}); },
+     StrokedPath({{30, 120}, {80, 10}, {-kFar, 140}}), Segment({-909758134, 306}, {316559703, 209})},
+    {"PolygonLines", {100, 100}, ThinPen(), [] { return Polygon({{10, 10}, {90, 10}, {50, 90}}); },
+     Segment({0, 0}, {99, 99}), Segment({0, 99}, {99, 0})},
+    {"RectFlatPolylines", {100, 100}, FlatPen(6), [] { return CreateRectRgn(10, 10, 60, 60); },
+     Lines({{0, 0}, {50, 50}, {99, 0}}), Lines({{0, 99}, {50, 50}, {99, 99}})},
+    {"RectLines", {100, 100}, ThinPen(), [] { return CreateRectRgn(10, 10, 60, 60); }, Segment({0, 0}, {99, 99}),
+     Segment({0, 99}, {99, 0})},
+    {"RectFarLineFarPath", {601, 401}, ThinPen(), [] { return CreateRectRgn(73, 128, 528, 355); },
+     Segment({-kFar, 200}, {kFar, 300}), StrokedPath({{-kFar, 390}, {300, 10}, {kFar, 390}})},
+};
+
+// After each removal a line and a polyline of two segments, with the same pen, across the surface.
+void LineAndPolyline(TCanvas& c, QSize size)
+{
+    const int w = size.width(), h = size.height();
+    c.MoveTo(0, h / 2);
+    c.LineTo(w, h / 3);
+    const TPoint corner[] = {{2, 2}, {w / 2, h - 3}, {w - 3, 2}};
+    c.Polyline(corner, 3);
+}
+
+// base with what drawn shows over blank laid on it.
+QImage Over(const QImage& base, const QImage& drawn, const QImage& blank)
+{
+    QImage over = base;
+    for (int y = 0; y < over.height(); ++y)
+        for (int x = 0; x < over.width(); ++x)
+            if (drawn.pixel(x, y) != blank.pixel(x, y))
+                over.setPixel(x, y, drawn.pixel(x, y));
+    return over;
+}
+
+// Whether drawn shows something on blank outside clip.
+bool ShowsOutside(const QImage& drawn, const QImage& blank, const TRegion& clip)
+{
+    for (int y = 0; y < drawn.height(); ++y)
+        for (int x = 0; x < drawn.width(); ++x)
+            if (drawn.pixel(x, y) != blank.pixel(x, y) && !clip.Contains(x, y))
+                return true;
+    return false;
+}
+
+} // namespace
+
+class ClipRemoval : public ::testing::TestWithParam<std::tuple<Target, Removal>> {};
+
+// What is drawn after the removal lies over what was drawn within the clip as it
+// would on its own, outside the removed clip too.
+TEST_P(ClipRemoval, WhatFollowsIsDrawnWhole)
+{
+    const Target& target = std::get<0>(GetParam());
+    const Removal& r = std::get<1>(GetParam());
+    if (target.Printer && !testsupport::HasPdfToPpm())
+        GTEST_SKIP() << "pdftoppm is not installed";
+    const TRegion clip = r.Clip();
+    const auto within = [&](TCanvas& c) {
+        c.Pen = r.Pen;
+        c.SelectClipRgn(&clip);
+        r.Within(c);
+        c.SelectClipRgn(nullptr);
+    };
+    const auto after = [&](TCanvas& c) {
+        c.Pen = r.Pen;
+        r.After(c);
+        LineAndPolyline(c, r.Size);
+    };
+    const auto blank = target.Picture(r.Size, [](TCanvas&) {});
+    const auto before = target.Picture(r.Size, within);
+    const auto alone = target.Picture(r.Size, after);
+    const auto both = target.Picture(r.Size, [&](TCanvas& c) {
+        within(c);
+        after(c);
+    });
+    ASSERT_TRUE(blank && before && alone && both);
+    EXPECT_TRUE(ShowsOutside(*alone, *blank, clip)) << "what follows must reach beyond the clip";
+    EXPECT_TRUE(testsupport::SameImage(Over(*before, *alone, *blank), *both, "unclip-" + target.Name + "-" + r.Name));
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryDevice, ClipRemoval,
+                         ::testing::Combine(::testing::ValuesIn(kTargets), ::testing::ValuesIn(kRemovals)),
+                         DeviceAndCase);

@@ -5,8 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QPainter>
 #include <QPainterPath>
 #include <QRegion>
+#include <QTransform>
 
 #include <functional>
 #include <vector>
@@ -225,6 +227,47 @@ TEST(PainterDevice, QtPaintsWithTheLastPenWhateverCameBetween)
         c.Step(device);
     }
     EXPECT_EQ(kept, fresh);
+}
+
+// A clip removed from a painter that maps its coordinates lets everything through,
+// wherever the map puts the device's pixels.
+TEST(PainterDevice, AClipRemovedFromAMappedPainterLetsAllThrough)
+{
+    struct TMapCase {
+        const char* Name;
+        QTransform Map;
+    };
+    const TMapCase maps[] = {
+        {"shrunk", QTransform::fromScale(0.25, 0.25)},
+        {"grown and shifted", QTransform::fromScale(3, 2).translate(-40, -30)},
+        {"turned", QTransform().translate(50, 0).rotate(40)},
+    };
+    const QRegion clip(0, 0, 60, 60);
+    const TPen wide{RGB(250, 10, 10), 5, psSolid, pmCopy, true, pecFlat};
+    const TPoint corner[] = {{0, 0}, {200, 390}, {390, 0}};
+    // A line within the clip, then lines across the whole image.
+    const auto draw = [&](platform::PainterDevice& d, bool clipped) {
+        if (clipped)
+            d.SetClip(&clip);
+        d.Line({10, 10}, {40, 30});
+        if (clipped)
+            d.SetClip(nullptr);
+        d.Line({-100, 300}, {400, -100});
+        d.SetPen(wide);
+        d.Polyline(corner, 3);
+    };
+    for (const TMapCase& m : maps) {
+        QImage removed(100, 100, QImage::Format_RGB32), never = removed;
+        removed.fill(kGrey);
+        never.fill(kGrey);
+        for (QImage* image : {&removed, &never}) {
+            QPainter painter(image);
+            painter.setTransform(m.Map);
+            platform::PainterDevice device(painter);
+            draw(device, image == &removed);
+        }
+        EXPECT_TRUE(removed == never) << m.Name;
+    }
 }
 
 } // namespace

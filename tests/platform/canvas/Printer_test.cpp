@@ -1,8 +1,12 @@
 #include "platform/canvas/Printer.h"
+#include "tests/support/ImageCompare.h"
 #include "tests/support/PdfPages.h"
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <optional>
 
 TEST(Printer, DeviceCapsDescribeThePrintableArea)
 {
@@ -49,6 +53,47 @@ TEST(Printer, PrintsAMetafileAtOneToOne)
     const std::string pdf = testsupport::ReadAll(file);
     EXPECT_EQ(pdf.substr(0, 5), "%PDF-");
     EXPECT_GT(pdf.size(), 1000u);
+}
+
+namespace {
+
+// The whole first page, margins too, of what draw prints at 72 dots per inch.
+std::optional<QImage> PrintedPage(const std::function<void(TCanvas&)>& draw)
+{
+    testsupport::TempDir dir;
+    const std::string pdf = dir.File("page.pdf");
+    TPrinter p;
+    testsupport::PrintToPdf(p.Printer(), pdf, 72);
+    p.BeginDoc();
+    draw(p.Canvas());
+    p.EndDoc();
+    return testsupport::RasterisePdf(pdf, 72, dir.File("page"));
+}
+
+} // namespace
+
+// What lies left of and above the printable area shows in the page's margin, once a
+// clip is removed as if there had been none.
+TEST(Printer, AClipRemovedLetsTheMarginsShow)
+{
+    if (!testsupport::HasPdfToPpm())
+        GTEST_SKIP() << "pdftoppm is not installed";
+    const auto margins = [](TCanvas& c) {
+        c.Brush = TBrush{RGB(0, 0, 255), bsSolid};
+        c.Pen.Style = psClear;
+        c.Rectangle(-8, -8, 40, 40);
+        c.Rectangle(c.Width() - 40, c.Height() - 40, c.Width() + 8, c.Height() + 8);
+    };
+    const std::optional<QImage> never = PrintedPage(margins);
+    const std::optional<QImage> removed = PrintedPage([&](TCanvas& c) {
+        const TRegion clip = CreateRectRgn(0, 0, 20, 20);
+        c.SelectClipRgn(&clip);
+        c.SelectClipRgn(nullptr);
+        margins(c);
+    });
+    ASSERT_TRUE(never && removed);
+    EXPECT_EQ(never->pixel(3, 3) & 0xFFFFFF, 0x0000FFu) << "the margin must show the square";
+    EXPECT_TRUE(testsupport::SameImage(*never, *removed, "printer-margins"));
 }
 
 TEST(Printer, CallsOutsideADocumentAreRefused)
