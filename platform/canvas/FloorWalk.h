@@ -21,6 +21,8 @@ public:
         Split(s, sq_, sr_);
     }
     int64_t Value() const { return q_; }
+    // Adds k to every value: a walk that yields coordinates holds no origin beside it.
+    void Shift(int64_t k) { q_ += k; }
     void Next()
     {
         q_ += sq_;

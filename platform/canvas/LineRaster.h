@@ -52,8 +52,9 @@ void WalkLine(TPoint a, TPoint b, int left, int top, int right, int bottom, Plot
     // minor(i) = minor0 + floor((2·i·dm + n) / 2n).
     FloorWalk minor;
     minor.Start(2 * i0 * dm + n, 2 * dm, 2 * n);
+    minor.Shift(minor0);
     for (int64_t i = i0; i <= i1; ++i, minor.Next()) {
-        const int64_t m = minor0 + minor.Value();
+        const int64_t m = minor.Value();
         if (m >= mlo && m <= mhi) {
             const int64_t M = major0 + step * i;
             if (xMajor)
