@@ -159,7 +159,8 @@ public:
     void HelpContents1Execute();
     void HelpContextAction1Execute();
     void Settei1Click();
-    void LoadWindowPos();
+    // margins: those that the window manager said the normal frame will have, when it did.
+    void LoadWindowPos(const std::optional<QMargins>& margins);
     void SaveWindowPos();
     // Asked before the document is given up (closing, New, Open): true to go on.
     // Modified False goes on; No goes on; Cancel stops; Yes saves (FileSave1Execute
@@ -297,12 +298,15 @@ private:
     void CreatePopupMenus();
     void ConnectHandlers();
     void FollowFrame();
+    void FollowNormalFrame();
     void FollowPlacedFrame(const QMargins& margins);
     void FrameExtentsPublished();
+    // The frame's margins as the window manager publishes them now, else as Qt learnt them.
+    QMargins FrameExtents();
     bool event(QEvent* event) override;
 
-    // The normal frame rectangle placed at creation, while the window manager has not yet framed
-    // the window at it: before the frame is known its size went to the client area.
+    // The normal frame rectangle placed at creation without the frame's margins, while the window
+    // manager has not yet framed the window at it: its size went to the client area.
     struct TPlacedFrame {
         QRect Frame;
         QMargins AskedWith; // the margins that the last request for the frame's size took
@@ -311,6 +315,13 @@ private:
         bool AwaitsExtents = false;
     };
     std::optional<TPlacedFrame> placedFrame_;
+    // The normal frame as last seen, when the window manager told its margins at creation: the
+    // closing saves it. Qt's own normal geometry lags behind a state that the window manager sets.
+    struct TNormalFrame {
+        QMargins Margins;
+        QRect Frame;
+    };
+    std::optional<TNormalFrame> normalFrame_;
     TFrameExtentsWatch frameExtentsWatch_{*this, [this] { FrameExtentsPublished(); }};
     QMargins normalMargins_; // the frame's margins when the window was last normal and framed
     bool idleDone_ = false;

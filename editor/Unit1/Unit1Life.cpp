@@ -34,10 +34,15 @@ void LayOut(QWidget& w)
 
 void TForm1::FormCreate()
 {
-    resize(1024, 800);
-    LoadWindowPos();
-    // Not framed yet, the window's frame is its client rectangle.
-    placedFrame_ = TPlacedFrame{frameGeometry(), QMargins(), QSize()};
+    // Asked before the placement gives a state: the answer is for the normal frame. With it the
+    // window is shown at its normal geometry at once, and a restore from maximised lands there.
+    const std::optional<QMargins> margins = frameExtentsWatch_.Ask();
+    PlaceFrame(*this, QRect(pos(), QSize(1024, 800)), margins);
+    LoadWindowPos(margins);
+    if (margins)
+        normalFrame_ = TNormalFrame{*margins, geometry().marginsAdded(*margins)};
+    else
+        placedFrame_ = TPlacedFrame{frameGeometry(), QMargins(), QSize()};
     framedFit_ = true;
     LayOut(*this);
 
@@ -101,7 +106,7 @@ bool TForm1::event(QEvent* event)
     if (type == QEvent::WindowStateChange && placedFrame_ && windowState() == Qt::WindowNoState &&
         static_cast<QWindowStateChangeEvent*>(event)->oldState() != Qt::WindowNoState)
         // The window manager publishes the normal frame's extents after the restore, if at all.
-        placedFrame_->AwaitsExtents = PublishedFrameExtents(*this).has_value();
+        placedFrame_->AwaitsExtents = frameExtentsWatch_.Extents().has_value();
     if (type == QEvent::Move || type == QEvent::Resize || type == QEvent::WindowStateChange)
         FollowFrame();
     return handled;
@@ -114,24 +119,42 @@ void TForm1::FrameExtentsPublished()
     FollowFrame();
 }
 
+QMargins TForm1::FrameExtents()
+{
+    return frameExtentsWatch_.Extents().value_or(FrameMargins(*this));
+}
+
 void TForm1::FollowFrame()
 {
     // The window manager frames the window when it likes, often after the first idle; once it
-    // has, the frame is given the normal size asked for, and the sheet is fitted to what it left.
-    const QMargins m = FrameExtents(*this);
+    // has, a frame placed without its margins is given the normal size asked for, and the sheet
+    // is fitted to what it left.
+    const QMargins m = FrameExtents();
     const bool normal = windowState() == Qt::WindowNoState;
     if (normal && !m.isNull())
         normalMargins_ = m;
+    FollowNormalFrame();
     if (placedFrame_ && normal && isVisible())
         FollowPlacedFrame(m);
-    // Qt's own margins come with the framed geometry: the sheet waits for them.
-    if (framedFit_ && !FrameMargins(*this).isNull() && !(normal && placedFrame_)) {
+    // Qt's own margins come with the framed geometry: the sheet waits for them, and for the frame
+    // of the state: a window that starts maximised is framed at its normal place first.
+    const bool normalPlace = normalFrame_ && geometry() == normalFrame_->Frame.marginsRemoved(normalFrame_->Margins);
+    const bool stateFramed = normal ? !placedFrame_ : !normalPlace;
+    if (framedFit_ && !FrameMargins(*this).isNull() && stateFramed) {
         framedFit_ = false;
         if (!DocLoaded) {
             Zoom = 0.0;
             FormResize();
         }
     }
+}
+
+void TForm1::FollowNormalFrame()
+{
+    // A frame is the normal one only with the normal margins: a window manager publishes the
+    // extents of a new state before its geometry, and Qt tells of the state later still.
+    if (normalFrame_ && windowState() == Qt::WindowNoState && frameExtentsWatch_.Extents() == normalFrame_->Margins)
+        normalFrame_->Frame = geometry().marginsAdded(normalFrame_->Margins);
 }
 
 void TForm1::FollowPlacedFrame(const QMargins& m)

@@ -49,13 +49,13 @@ std::optional<TWindowPlacement> ReadPlacement(const platform::TRegistry& reg)
 
 } // namespace
 
-void TForm1::LoadWindowPos()
+void TForm1::LoadWindowPos(const std::optional<QMargins>& margins)
 {
     try {
         platform::TRegistry reg;
         if (reg.OpenKeyReadOnly(kWindowKey)) {
             if (std::optional<TWindowPlacement> p = ReadPlacement(reg))
-                SetWindowPlacement(*this, *p);
+                SetWindowPlacement(*this, *p, margins);
             reg.CloseKey();
         }
         if (reg.OpenKeyReadOnly(kToolBarKey)) {
@@ -80,10 +80,13 @@ void TForm1::SaveWindowPos()
         platform::TRegistryBatch batch;
         platform::TRegistry reg;
         if (reg.OpenKey(kWindowKey, true)) {
-            TWindowPlacement placement = GetWindowPlacement(*this, normalMargins_);
-            // A window not normal since its start was never framed at its normal size: that
-            // size, as Qt keeps it, is the client's; the frame asked for is the normal place.
-            if (placedFrame_ && windowState() != Qt::WindowNoState)
+            TWindowPlacement placement = GetWindowPlacement(*this, FrameExtents(), normalMargins_);
+            // The normal frame as last seen, where its margins are known. Else a window not normal
+            // since its start was never framed at its normal size: that size, as Qt keeps it, is
+            // the client's; the frame asked for is the normal place.
+            if (normalFrame_)
+                placement.rcNormalPosition = ToTRect(normalFrame_->Frame);
+            else if (placedFrame_ && windowState() != Qt::WindowNoState)
                 placement.rcNormalPosition = ToTRect(placedFrame_->Frame);
             const TPlacementBytes bytes = EncodePlacement(placement);
             reg.WriteBinaryData(kPlacementValue, bytes.data(), kPlacementSize);

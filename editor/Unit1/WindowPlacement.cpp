@@ -1,7 +1,5 @@
 #include "editor/Unit1/WindowPlacement.h"
 
-#include "editor/Unit1/PublishedFrame.h"
-
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
@@ -57,11 +55,6 @@ QMargins FrameMargins(const QWidget& w)
     return {g.left() - f.left(), g.top() - f.top(), f.right() - g.right(), f.bottom() - g.bottom()};
 }
 
-QMargins FrameExtents(const QWidget& w)
-{
-    return PublishedFrameExtents(w).value_or(FrameMargins(w));
-}
-
 TRect ToTRect(const QRect& r)
 {
     return {r.left(), r.top(), r.left() + r.width(), r.top() + r.height()};
@@ -93,7 +86,7 @@ std::optional<TWindowPlacement> DecodePlacement(const TPlacementBytes& b)
     return p;
 }
 
-TWindowPlacement GetWindowPlacement(const QWidget& window, const QMargins& normalMargins)
+TWindowPlacement GetWindowPlacement(const QWidget& window, const QMargins& margins, const QMargins& normalMargins)
 {
     TWindowPlacement p;
     const Qt::WindowStates state = window.windowState();
@@ -108,19 +101,25 @@ TWindowPlacement GetWindowPlacement(const QWidget& window, const QMargins& norma
     QRect g = normal ? window.geometry() : window.normalGeometry();
     if (!g.isValid())
         g = window.geometry();
-    p.rcNormalPosition = ToTRect(g.marginsAdded(normal ? FrameExtents(window) : normalMargins));
+    p.rcNormalPosition = ToTRect(g.marginsAdded(normal ? margins : normalMargins));
     return p;
 }
 
-void SetWindowPlacement(QWidget& window, const TWindowPlacement& p)
+void PlaceFrame(QWidget& window, const QRect& frame, const std::optional<QMargins>& margins)
+{
+    if (margins) {
+        window.setGeometry(frame.marginsRemoved(*margins));
+    } else {
+        window.move(frame.topLeft());
+        window.resize(frame.size());
+    }
+}
+
+void SetWindowPlacement(QWidget& window, const TWindowPlacement& p, const std::optional<QMargins>& margins)
 {
     const TRect& r = p.rcNormalPosition;
-    if (r.Width() > 0 && r.Height() > 0) {
-        const QRect frame = OnScreen(QRect(r.Left, r.Top, r.Width(), r.Height()));
-        const QMargins m = FrameMargins(window);
-        window.move(frame.topLeft());
-        window.resize(frame.width() - m.left() - m.right(), frame.height() - m.top() - m.bottom());
-    }
+    if (r.Width() > 0 && r.Height() > 0)
+        PlaceFrame(window, OnScreen(QRect(r.Left, r.Top, r.Width(), r.Height())), margins);
     Qt::WindowStates state = Qt::WindowNoState;
     if (p.showCmd == SW_SHOWMAXIMIZED)
         state = Qt::WindowMaximized;

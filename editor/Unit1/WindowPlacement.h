@@ -37,14 +37,15 @@ std::optional<TWindowPlacement> DecodePlacement(const TPlacementBytes& bytes);
 // The frame's margins around the client area as Qt learnt them with the window's geometry;
 // none before the window system has framed the window.
 QMargins FrameMargins(const QWidget& window);
-// The frame's margins as the window manager publishes them now, else as Qt learnt them.
-QMargins FrameExtents(const QWidget& window);
 
-// The window's placement now: its state and its normal frame rectangle. A window not in its
-// normal state has the frame of that state: normalMargins are those of its normal frame.
-TWindowPlacement GetWindowPlacement(const QWidget& window, const QMargins& normalMargins);
+// The window's placement now: its state and its normal frame rectangle. margins are those of
+// its frame now; a window not in its normal state has the frame of that state, and
+// normalMargins are those of its normal frame.
+TWindowPlacement GetWindowPlacement(const QWidget& window, const QMargins& margins, const QMargins& normalMargins);
 TRect ToTRect(const QRect& r);
-// Puts the window at the normal rectangle, kept within the available screens, and
-// gives it the state; a normal rectangle without area keeps the window's place and
-// size.
-void SetWindowPlacement(QWidget& window, const TWindowPlacement& placement);
+// Gives the window, not shown yet, the frame rectangle: with the margins that its frame will
+// have, the client area is placed within it; without, the window is placed as if it had none.
+void PlaceFrame(QWidget& window, const QRect& frame, const std::optional<QMargins>& margins);
+// Places the window's frame at the normal rectangle, kept within the available screens, and
+// gives it the state; a normal rectangle without area keeps the window's place and size.
+void SetWindowPlacement(QWidget& window, const TWindowPlacement& placement, const std::optional<QMargins>& margins);

@@ -6,8 +6,10 @@
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <QWidget>
 
 #include <cstring>
+#include <optional>
 
 using namespace testsupport;
 
@@ -64,6 +66,27 @@ TEST(WindowPlacement, RecordLayout)
     ASSERT_TRUE(back);
     EXPECT_EQ(back->rcNormalPosition, p.rcNormalPosition);
     EXPECT_EQ(back->showCmd, SW_SHOWMAXIMIZED);
+}
+
+// With the margins that the frame will have, the client area is placed within the saved frame
+// before the window is maximised, so that the normal geometry is the one placed; without them
+// the client area takes the frame.
+TEST(WindowPlacement, KnownMarginsPlaceTheClientAreaWithinTheFrameBeforeTheState)
+{
+    TWindowPlacement p;
+    p.showCmd = SW_SHOWMAXIMIZED;
+    p.rcNormalPosition = {30, 40, 630, 490};
+    struct TCase {
+        std::optional<QMargins> Margins;
+        QRect Normal;
+    };
+    const TCase cases[] = {{QMargins(1, 20, 1, 5), QRect(31, 60, 598, 425)}, {std::nullopt, QRect(30, 40, 600, 450)}};
+    for (const TCase& c : cases) {
+        QWidget window;
+        SetWindowPlacement(window, p, c.Margins);
+        EXPECT_TRUE(window.isMaximized());
+        EXPECT_EQ(window.normalGeometry(), c.Normal) << c.Margins.has_value();
+    }
 }
 
 TEST_F(WindowPosTest, TheFirstStartOpens1024By800AtTheDesignedPlace)

@@ -3,23 +3,6 @@
 
 namespace desktop {
 
-namespace {
-
-// The window of the program with this title, once it shows; empty when none does.
-QString WindowTitled(const TFolioset& program, const QString& title)
-{
-    QString found;
-    WaitFor([&] {
-        for (const QString& w : program.Windows())
-            if (program.Title(w) == title)
-                found = w;
-        return !found.isEmpty();
-    }, 5000);
-    return found;
-}
-
-} // namespace
-
 using CaptionTest = DesktopFixture;
 
 TEST_F(CaptionTest, EveryWindowShowsItsOwnCaption)
@@ -39,7 +22,7 @@ TEST_F(CaptionTest, EveryWindowShowsItsOwnCaption)
     };
     for (const TCase& c : cases) {
         program.Keys(main, c.Keys);
-        const QString w = WindowTitled(program, c.Caption);
+        const QString w = program.WindowTitled(c.Caption);
         QStringList titles;
         for (const QString& each : program.Windows())
             titles << program.Title(each);

@@ -1,16 +1,23 @@
 // The main window under a window manager: start, close and start again give the same frame
 // and client area, normal and maximised; a maximised start fits the sheet to its size, and its
-// restore comes back to the saved normal frame; a moved and resized window is remembered.
+// restore comes back to the saved normal frame, also when the window manager answers late; a
+// moved and resized window is remembered. Every wait is for the geometry expected.
 #include "tests/editor/desktop/support/DesktopFixture.h"
 
 #include <QColor>
 #include <QFile>
+#include <QRegularExpression>
+#include <QtEndian>
 
+#include <functional>
 #include <optional>
 
 namespace desktop {
 
 namespace {
+
+// The frame of the first start: the designed place and outer size.
+const QRect kDesignedFrame(100, 100, 1024, 800);
 
 // The sheet's outline is the only coloured line in the drawing area; the area itself is white.
 bool IsSheet(QRgb c)
@@ -58,26 +65,88 @@ QString SavedPlacement(const QString& hiveDir)
     return at < 0 ? QString() : text.mid(at, text.indexOf(QStringLiteral("\n\n"), at) - at);
 }
 
-// Starts the program, maximises its window and closes it, so that the next start is maximised;
-// the window's normal geometry, none when a step failed.
+// The normal frame that the last closing saved, from the placement record's bytes (left, top,
+// right, bottom from the eighth field on); the designed frame when none was saved.
+QRect SavedNormalFrame(const QString& hiveDir)
+{
+    const QString saved = SavedPlacement(hiveDir);
+    const qsizetype at = saved.indexOf(QStringLiteral("hex:"));
+    if (at < 0)
+        return kDesignedFrame;
+    QByteArray bytes;
+    QRegularExpressionMatchIterator it = QRegularExpression(QStringLiteral("[0-9a-f]{2}")).globalMatch(saved.mid(at + 4));
+    while (it.hasNext())
+        bytes.append(static_cast<char>(it.next().captured().toInt(nullptr, 16)));
+    const auto field = [&](int i) { return qFromLittleEndian<qint32>(bytes.constData() + 4 * i); };
+    return bytes.size() < 44 ? QRect() : QRect(QPoint(field(7), field(8)), QPoint(field(9) - 1, field(10) - 1));
+}
+
+std::function<bool(const TWindowGeometry&)> FrameIs(const QRect& frame)
+{
+    return [frame](const TWindowGeometry& g) { return g.Frame == frame; };
+}
+
+std::function<bool(const TWindowGeometry&)> Is(const TWindowGeometry& expected)
+{
+    return [expected](const TWindowGeometry& g) { return g == expected; };
+}
+
+// The frame's top-left corner at the point and the client area of the size, as a move asked for.
+std::function<bool(const TWindowGeometry&)> MovedTo(const QPoint& frameAt, const QSize& client)
+{
+    return [=](const TWindowGeometry& g) { return g.Frame.topLeft() == frameAt && g.Client.size() == client; };
+}
+
+// Starts the program, which shows normal at the frame saved last, maximises its window and
+// closes it, so that the next start is maximised; the window's normal geometry, none when a step
+// failed.
 std::optional<TWindowGeometry> CloseMaximised(const TDesktop& desktop, const QString& hiveDir)
 {
+    const QRect frame = SavedNormalFrame(hiveDir);
     TFolioset program(desktop, hiveDir);
     const QString w = program.MainWindow();
     if (w.isEmpty())
         return std::nullopt;
-    const TWindowGeometry normal = program.SettledGeometry(w);
-    if (!program.SetMaximized(w, true))
+    const TWindowGeometry normal = program.GeometryWhen(w, FrameIs(frame));
+    if (normal.Frame != frame || !program.SetMaximized(w, true) || program.GeometryWhen(w, FrameIs(kScreen)).Frame != kScreen)
         return std::nullopt;
-    program.SettledGeometry(w);
     return program.Quit() == 0 ? std::optional(normal) : std::nullopt;
 }
 
-// The main window of a start that comes up maximised, once it is; empty when it does not.
+// The main window of a start that comes up maximised, once it is and covers the screen; empty
+// when it does not.
 QString MaximisedWindow(const TFolioset& program)
 {
     const QString w = program.MainWindow();
-    return !w.isEmpty() && WaitFor([&] { return program.IsMaximized(w); }) ? w : QString();
+    const bool maximised = !w.isEmpty() && WaitFor([&] { return program.IsMaximized(w); }) &&
+                           program.GeometryWhen(w, FrameIs(kScreen)).Frame == kScreen;
+    return maximised ? w : QString();
+}
+
+// Sends the requests while the window manager is held, then lets it carry them out while the
+// program is held: the window manager answers late, and the program only after it. The window's
+// geometry once it is as expected, or the last one read.
+TWindowGeometry AfterHeldRequests(const TDesktop& desktop, const TFolioset& program, const std::function<void()>& requests,
+                                  const std::function<bool(const TWindowGeometry&)>& expected)
+{
+    std::optional<THeld> manager(std::in_place, desktop.ManagerProcess());
+    requests();
+    const THeld held(program.Process());
+    manager.reset();
+    return program.GeometryWhen(program.MainWindow(), expected);
+}
+
+// Whether the program carries out a command given now: it takes the command after everything that
+// came before, so that whatever it did with that has reached the window manager when the about
+// box shows. The box is closed again.
+bool Answers(const TFolioset& program)
+{
+    program.Keys(program.MainWindow(), {QStringLiteral("alt+h"), QStringLiteral("a")});
+    const QString box = program.WindowTitled(QStringLiteral("バージョン情報"));
+    if (box.isEmpty())
+        return false;
+    program.Close(box);
+    return WaitFor([&] { return !program.Windows().contains(box); });
 }
 
 } // namespace
@@ -90,10 +159,9 @@ TEST_F(PlacementTest, StartCloseStartKeepsTheFrameAndTheClientArea)
     for (int start = 0; start < 3; ++start) {
         TFolioset program(Desktop(), Hive.path());
         ASSERT_FALSE(program.MainWindow().isEmpty()) << "start " << start;
-        const TWindowGeometry g = program.SettledGeometry(program.MainWindow());
+        const TWindowGeometry g = program.GeometryWhen(program.MainWindow(), start == 0 ? FrameIs(kDesignedFrame) : Is(first));
         if (start == 0) {
-            // The designed place and the outer size set at creation.
-            EXPECT_EQ(g.Frame, QRect(100, 100, 1024, 800));
+            EXPECT_EQ(g.Frame, kDesignedFrame);
             EXPECT_LT(g.Client.width(), g.Frame.width());
             EXPECT_LT(g.Client.height(), g.Frame.height());
             first = g;
@@ -114,7 +182,7 @@ TEST_F(PlacementTest, AMaximisedStartKeepsItsNormalPlaceAndFitsTheSheet)
         // Its frame is the window manager's; its normal place is the one saved before.
         const QString w = MaximisedWindow(program);
         ASSERT_FALSE(w.isEmpty()) << "start " << start;
-        const TWindowGeometry g = program.SettledGeometry(w);
+        const TWindowGeometry g = program.Geometry(w);
         if (start == 0)
             maximised = g;
         EXPECT_EQ(g, maximised) << "start " << start;
@@ -132,7 +200,7 @@ TEST_F(PlacementTest, AMaximisedStartKeepsItsNormalPlaceAndFitsTheSheet)
             const bool wide = sheet.left() - box.left() <= 4 && box.right() - sheet.right() <= 4;
             const bool high = sheet.top() - box.top() <= 4 && box.bottom() - sheet.bottom() <= 4;
             return wide || high;
-        }, 5000);
+        });
         EXPECT_TRUE(fits) << "start " << start << ": sheet " << sheet.width() << "x" << sheet.height() << " in a box of "
                           << box.width() << "x" << box.height() << " at " << sheet.left() - box.left() << ","
                           << sheet.top() - box.top() << "," << box.right() - sheet.right() << "," << box.bottom() - sheet.bottom();
@@ -155,11 +223,44 @@ TEST_F(PlacementTest, ARestoreAfterAMaximisedStartComesBackToTheSavedNormalPlace
         TFolioset program(Desktop(), Hive.path());
         const QString w = MaximisedWindow(program);
         ASSERT_FALSE(w.isEmpty()) << "cycle " << cycle;
-        program.SettledGeometry(w);
         ASSERT_TRUE(program.SetMaximized(w, false)) << "cycle " << cycle;
-        EXPECT_EQ(program.SettledGeometry(w), *first) << "cycle " << cycle << ", restored";
+        EXPECT_EQ(program.GeometryWhen(w, Is(*first)), *first) << "cycle " << cycle << ", restored";
         ASSERT_EQ(program.Quit(), 0);
     }
+}
+
+// A window manager that answers late, as on a busy machine, restores the window that started
+// maximised to its saved normal geometry in one step, with nothing for the program to correct; a
+// move and resize that it carries out just after the restore stays.
+TEST_F(PlacementTest, ALateWindowManagerRestoresTheSavedPlaceAndAMoveJustAfterStays)
+{
+    const std::optional<TWindowGeometry> normal = CloseMaximised(Desktop(), Hive.path());
+    ASSERT_TRUE(normal);
+    {
+        TFolioset program(Desktop(), Hive.path());
+        const QString w = MaximisedWindow(program);
+        ASSERT_FALSE(w.isEmpty());
+        const TWindowGeometry restored =
+            AfterHeldRequests(Desktop(), program, [&] { program.RequestMaximized(w, false); }, Is(*normal));
+        EXPECT_EQ(restored, *normal) << "as the window manager restored it";
+        ASSERT_TRUE(Answers(program));
+        EXPECT_EQ(program.Geometry(w), *normal) << "once the program has followed";
+        ASSERT_TRUE(program.SetMaximized(w, true));
+        ASSERT_EQ(program.Quit(), 0);
+    }
+    TFolioset program(Desktop(), Hive.path());
+    const QString w = MaximisedWindow(program);
+    ASSERT_FALSE(w.isEmpty());
+    const QPoint at(40, 60);
+    const QSize client(1200, 700);
+    const TWindowGeometry moved = AfterHeldRequests(Desktop(), program, [&] {
+        program.RequestMaximized(w, false);
+        program.MoveResize(w, at, client);
+    }, MovedTo(at, client));
+    ASSERT_TRUE(MovedTo(at, client)(moved)) << "as the window manager moved it: " << testing::PrintToString(moved);
+    ASSERT_TRUE(Answers(program));
+    EXPECT_EQ(program.Geometry(w), moved) << "once the program has followed";
+    ASSERT_EQ(program.Quit(), 0);
 }
 
 // A normal window that the user moved and resized comes back where it was left, also when it
@@ -178,26 +279,26 @@ TEST_F(PlacementTest, AMovedAndResizedNormalWindowIsRemembered)
         if (c.MaximisedStart) {
             ASSERT_TRUE(CloseMaximised(Desktop(), Hive.path())) << c.Name;
         }
+        const QRect saved = SavedNormalFrame(Hive.path());
         TWindowGeometry moved;
         {
             TFolioset program(Desktop(), Hive.path());
-            const QString w = program.MainWindow();
+            const QString w = c.MaximisedStart ? MaximisedWindow(program) : program.MainWindow();
             ASSERT_FALSE(w.isEmpty()) << c.Name;
-            program.SettledGeometry(w);
             if (c.MaximisedStart) {
                 ASSERT_TRUE(program.SetMaximized(w, false)) << c.Name;
-                // As a user, who moves the window once it shows restored.
-                program.SettledGeometry(w);
             }
+            // As a user, who moves the window once it shows at its normal place.
+            ASSERT_EQ(program.GeometryWhen(w, FrameIs(saved)).Frame, saved) << c.Name;
             program.MoveResize(w, c.FrameAt, c.Client);
-            ASSERT_TRUE(WaitFor([&] { return program.SettledGeometry(w).Client.size() == c.Client; })) << c.Name;
-            moved = program.SettledGeometry(w);
+            moved = program.GeometryWhen(w, MovedTo(c.FrameAt, c.Client));
             EXPECT_EQ(moved.Frame.topLeft(), c.FrameAt) << c.Name;
+            ASSERT_EQ(moved.Client.size(), c.Client) << c.Name;
             ASSERT_EQ(program.Quit(), 0);
         }
         TFolioset program(Desktop(), Hive.path());
         ASSERT_FALSE(program.MainWindow().isEmpty()) << c.Name;
-        EXPECT_EQ(program.SettledGeometry(program.MainWindow()), moved) << c.Name;
+        EXPECT_EQ(program.GeometryWhen(program.MainWindow(), Is(moved)), moved) << c.Name;
         ASSERT_EQ(program.Quit(), 0);
     }
 }

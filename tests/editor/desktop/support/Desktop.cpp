@@ -7,13 +7,16 @@
 #include <QTemporaryDir>
 #include <QThread>
 
+#include <signal.h>
+
 #include <string>
 
 namespace desktop {
 
 namespace {
 
-constexpr int kToolTimeoutMs = 10000;
+// An X tool answers at once; a busy machine may make it wait.
+constexpr int kToolTimeoutMs = kWaitMs;
 
 void Stop(QProcess& p)
 {
@@ -46,6 +49,16 @@ bool WaitFor(const std::function<bool()>& condition, int timeoutMs)
     return true;
 }
 
+THeld::THeld(qint64 process) : process_(process)
+{
+    ::kill(static_cast<pid_t>(process_), SIGSTOP);
+}
+
+THeld::~THeld()
+{
+    ::kill(static_cast<pid_t>(process_), SIGCONT);
+}
+
 QStringList MissingTools()
 {
     QStringList missing;
@@ -58,28 +71,39 @@ QStringList MissingTools()
 TDesktop::TDesktop()
 {
     // The server names the free display it took on its standard output.
+    const QString screen = QStringLiteral("%1x%2x24").arg(kScreen.width()).arg(kScreen.height());
     server_.start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
-                                          QStringLiteral("0"), QStringLiteral("1600x1200x24"), QStringLiteral("-nolisten"),
-                                          QStringLiteral("tcp")});
+                                          QStringLiteral("0"), screen, QStringLiteral("-nolisten"), QStringLiteral("tcp")});
     QString number;
     WaitFor([&] {
         server_.waitForReadyRead(50);
         number += QString::fromLatin1(server_.readAllStandardOutput());
         return number.contains(QLatin1Char('\n')) || server_.state() == QProcess::NotRunning;
-    });
+    }, kStartMs);
     if (!number.contains(QLatin1Char('\n'))) {
         error_ = QStringLiteral("Xvfb did not start: ") + QString::fromLocal8Bit(server_.readAllStandardError());
         return;
     }
     display_ = QLatin1Char(':') + number.trimmed();
     manager_.setProcessEnvironment(Environment());
-    manager_.start(QStringLiteral("openbox"), {});
-    const bool managed = WaitFor([&] {
-        return Run(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")})
-            .contains(QStringLiteral("window id"));
-    });
+    // openbox now and then ends at its start, without a word, while other desktops start or end
+    // beside it: it is started again. A wait for its end is the pause between the polls.
+    const QDeadlineTimer deadline(kStartMs);
+    int starts = 0;
+    bool managed = false;
+    while (!managed && !deadline.hasExpired()) {
+        if (manager_.state() == QProcess::NotRunning) {
+            manager_.start(QStringLiteral("openbox"), {});
+            ++starts;
+        }
+        managed = Run(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")})
+                      .contains(QStringLiteral("window id"));
+        if (!managed)
+            manager_.waitForFinished(50);
+    }
     if (!managed)
-        error_ = QStringLiteral("openbox did not start: ") + QString::fromLocal8Bit(manager_.readAllStandardError());
+        error_ = QStringLiteral("openbox did not start on %1 in %2 starts: ").arg(display_).arg(starts) +
+                 QString::fromLocal8Bit(manager_.readAllStandardError());
 }
 
 TDesktop::~TDesktop()
@@ -136,7 +160,7 @@ TFolioset::TFolioset(const TDesktop& desktop, const QString& hiveDir) : desktop_
         if (!w.isEmpty())
             main_ = w.first();
         return !main_.isEmpty() || program_.state() == QProcess::NotRunning;
-    });
+    }, kStartMs);
 }
 
 TFolioset::~TFolioset()
@@ -166,30 +190,40 @@ QString TFolioset::Title(const QString& window) const
     return m.hasMatch() ? m.captured(1) : QString();
 }
 
-TWindowGeometry TFolioset::SettledGeometry(const QString& window) const
+QString TFolioset::WindowTitled(const QString& title) const
 {
-    const auto read = [&] {
-        const QString info = desktop_.Run(QStringLiteral("xwininfo"), {QStringLiteral("-id"), window});
-        const QString extents = desktop_.Run(QStringLiteral("xprop"), {QStringLiteral("-id"), window, QStringLiteral("-notype"),
-                                                                       QStringLiteral("_NET_FRAME_EXTENTS")});
-        const QRect client(Field(info, QStringLiteral("Absolute upper-left X")),
-                           Field(info, QStringLiteral("Absolute upper-left Y")), Field(info, QStringLiteral("Width")),
-                           Field(info, QStringLiteral("Height")));
-        // left, right, top, bottom
-        const QStringList e = extents.section(QLatin1Char('='), 1).split(QLatin1Char(','), Qt::SkipEmptyParts);
-        if (e.size() != 4)
-            return TWindowGeometry{};
-        const QMargins m(e[0].trimmed().toInt(), e[2].trimmed().toInt(), e[1].trimmed().toInt(), e[3].trimmed().toInt());
-        return TWindowGeometry{client.marginsAdded(m), client};
-    };
-    // The same geometry in five reads over a quarter of a second.
-    TWindowGeometry last;
-    int same = 0;
+    QString found;
     WaitFor([&] {
-        const TWindowGeometry now = read();
-        same = now == last && now.Frame.isValid() ? same + 1 : 0;
-        last = now;
-        return same >= 5;
+        for (const QString& w : Windows())
+            if (Title(w) == title)
+                found = w;
+        return !found.isEmpty();
+    });
+    return found;
+}
+
+TWindowGeometry TFolioset::Geometry(const QString& window) const
+{
+    const QString info = desktop_.Run(QStringLiteral("xwininfo"), {QStringLiteral("-id"), window});
+    const QString extents = desktop_.Run(QStringLiteral("xprop"), {QStringLiteral("-id"), window, QStringLiteral("-notype"),
+                                                                   QStringLiteral("_NET_FRAME_EXTENTS")});
+    const QRect client(Field(info, QStringLiteral("Absolute upper-left X")), Field(info, QStringLiteral("Absolute upper-left Y")),
+                       Field(info, QStringLiteral("Width")), Field(info, QStringLiteral("Height")));
+    // left, right, top, bottom
+    const QStringList e = extents.section(QLatin1Char('='), 1).split(QLatin1Char(','), Qt::SkipEmptyParts);
+    if (e.size() != 4)
+        return {};
+    const QMargins m(e[0].trimmed().toInt(), e[2].trimmed().toInt(), e[1].trimmed().toInt(), e[3].trimmed().toInt());
+    return {client.marginsAdded(m), client};
+}
+
+TWindowGeometry TFolioset::GeometryWhen(const QString& window,
+                                        const std::function<bool(const TWindowGeometry&)>& expected) const
+{
+    TWindowGeometry last;
+    WaitFor([&] {
+        last = Geometry(window);
+        return last.Frame.isValid() && expected(last);
     });
     return last;
 }
@@ -200,11 +234,16 @@ bool TFolioset::IsMaximized(const QString& window) const
         .contains(QStringLiteral("_NET_WM_STATE_MAXIMIZED_HORZ"));
 }
 
-bool TFolioset::SetMaximized(const QString& window, bool maximized) const
+void TFolioset::RequestMaximized(const QString& window, bool maximized) const
 {
     desktop_.Run(QStringLiteral("wmctrl"),
                  {QStringLiteral("-i"), QStringLiteral("-r"), window, QStringLiteral("-b"),
                   (maximized ? QStringLiteral("add") : QStringLiteral("remove")) + QStringLiteral(",maximized_vert,maximized_horz")});
+}
+
+bool TFolioset::SetMaximized(const QString& window, bool maximized) const
+{
+    RequestMaximized(window, maximized);
     return WaitFor([&] { return IsMaximized(window) == maximized; });
 }
 
@@ -230,7 +269,7 @@ void TFolioset::Close(const QString& window) const
 int TFolioset::Quit()
 {
     Close(main_);
-    if (!program_.waitForFinished(kToolTimeoutMs))
+    if (!program_.waitForFinished(kWaitMs))
         return -1;
     return program_.exitStatus() == QProcess::NormalExit ? program_.exitCode() : -1;
 }

@@ -1,7 +1,7 @@
 #pragma once
 // A desktop of the tests' own: an X server (Xvfb) on a free display with a window manager
 // (openbox), and Folioset started on it as a user starts it, closed through the window
-// manager. Every wait is a bounded poll.
+// manager. Every wait is a bounded poll for the state it expects, with limits for a busy machine.
 #include <QImage>
 #include <QProcess>
 #include <QRect>
@@ -13,8 +13,26 @@
 
 namespace desktop {
 
+// How long a state may take to come about, and the desktop or the program to start.
+constexpr int kWaitMs = 30000;
+constexpr int kStartMs = 60000;
+// The screen of the desktop, which a maximised frame covers: no panel takes any of it.
+inline const QRect kScreen(0, 0, 1600, 1200);
+
 // Polls the condition every 50 ms for at most the timeout; true when it held.
-bool WaitFor(const std::function<bool()>& condition, int timeoutMs = 10000);
+bool WaitFor(const std::function<bool()>& condition, int timeoutMs = kWaitMs);
+
+// A process stopped (SIGSTOP) for as long as this lives, as a machine too busy to run it.
+class THeld {
+public:
+    explicit THeld(qint64 process);
+    ~THeld();
+    THeld(const THeld&) = delete;
+    THeld& operator=(const THeld&) = delete;
+
+private:
+    qint64 process_;
+};
 
 // The tools the desktop needs that are missing from PATH, by name; empty when all are there.
 QStringList MissingTools();
@@ -31,6 +49,7 @@ public:
     // Runs an X tool on this display and gives its standard output.
     QString Run(const QString& tool, const QStringList& args) const;
     QProcessEnvironment Environment() const;
+    qint64 ManagerProcess() const { return manager_.processId(); }
 
 private:
     QProcess server_;
@@ -58,14 +77,21 @@ public:
 
     // The main window's id; empty when it did not show.
     const QString& MainWindow() const { return main_; }
+    qint64 Process() const { return program_.processId(); }
     // The ids of the program's top-level windows that the window manager lists.
     QStringList Windows() const;
     // The window's title as the window manager reads it (_NET_WM_NAME).
     QString Title(const QString& window) const;
-    // The window's geometry once it has stayed the same for a while.
-    TWindowGeometry SettledGeometry(const QString& window) const;
+    // The program's window with the title, once it shows; empty when none does.
+    QString WindowTitled(const QString& title) const;
+    // The window's geometry now; none while the window manager publishes no frame extents.
+    TWindowGeometry Geometry(const QString& window) const;
+    // The window's geometry once it is as expected, else the last one read when the wait ends.
+    TWindowGeometry GeometryWhen(const QString& window, const std::function<bool(const TWindowGeometry&)>& expected) const;
     bool IsMaximized(const QString& window) const;
-    // Asks the window manager to maximise the window, or to restore it, and waits until it is so.
+    // Asks the window manager to maximise the window, or to restore it.
+    void RequestMaximized(const QString& window, bool maximized) const;
+    // Asks so and waits until the window is so.
     bool SetMaximized(const QString& window, bool maximized) const;
     // Asks the window manager to put the frame's top-left corner at the point and to give the
     // client area the size, as a user's drag does.

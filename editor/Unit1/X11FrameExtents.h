@@ -1,0 +1,30 @@
+#pragma once
+// The frame extents of an EWMH window manager (_NET_FRAME_EXTENTS), through Qt's own
+// connection to the X server. Off X11, or with a Qt built without xcb, there are none.
+#include <QMargins>
+#include <QtGui/qwindowdefs.h>
+
+#include <chrono>
+#include <optional>
+
+class QByteArray;
+
+namespace x11frame {
+
+// Whether Qt talks to an X server.
+bool Available();
+
+// Whether a running window manager says it answers _NET_REQUEST_FRAME_EXTENTS.
+bool AnswersRequests();
+
+// The extents published on the window now.
+std::optional<QMargins> Published(WId window);
+
+// Asks the window manager for the extents that the window's frame will have, and polls for
+// them until the limit; nothing when no answer came.
+std::optional<QMargins> Request(WId window, std::chrono::milliseconds limit);
+
+// Whether the native event tells that the window's extents were published or removed.
+bool IsPublication(const QByteArray& eventType, const void* message, WId window);
+
+} // namespace x11frame
