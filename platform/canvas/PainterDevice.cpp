@@ -24,9 +24,10 @@ void RemoveClip(QPainter& painter)
     const int w = std::max(device->width(), 1), h = std::max(device->height(), 1);
     const QRect beyond(-w, -h, 3 * w, 3 * h); // a printer's page shows its margins too
     const QTransform world = painter.worldTransform();
-    const bool mapped = !painter.combinedTransform().isIdentity();
+    const QTransform combined = painter.combinedTransform();
+    const bool mapped = !combined.isIdentity();
     if (mapped)
-        painter.setWorldTransform(painter.combinedTransform().inverted() * world);
+        painter.setWorldTransform(combined.inverted() * world);
     painter.setClipRect(beyond, Qt::ReplaceClip);
     if (mapped)
         painter.setWorldTransform(world);
