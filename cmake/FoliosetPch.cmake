@@ -24,6 +24,7 @@ set(FOLIOSET_PCH_FAMILY_tests ${FOLIOSET_PCH_GUI} <gtest/gtest.h>)
 set(FOLIOSET_PCH_FAMILY_widget_tests ${FOLIOSET_PCH_WIDGETS} <gtest/gtest.h> <QTest>)
 # QTest defines the test folder: each folder of widget tests is a family of its own.
 set(FOLIOSET_PCH_FAMILY_eraser_tests ${FOLIOSET_PCH_FAMILY_widget_tests})
+set(FOLIOSET_PCH_FAMILY_platform_tests ${FOLIOSET_PCH_FAMILY_widget_tests})
 set(FOLIOSET_PCH_FAMILY_bench ${FOLIOSET_PCH_GUI} <benchmark/benchmark.h>)
 
 # folioset_precompile(<target> <family>): target includes the family's headers

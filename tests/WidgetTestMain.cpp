@@ -1,4 +1,4 @@
-// The main of the widget tests (editor, eraser): a widget application on the off-screen platform.
+// The main of the widget tests (platform, editor, eraser): a widget application on the off-screen platform.
 #include <QApplication>
 #include <gtest/gtest.h>
 

@@ -19,16 +19,15 @@ QColor ToQColor(TColor color)
 void RemoveClip(QPainter& painter)
 {
     // Qt::NoClip leaves the raster painter's pen pointing at the clip it frees: a
-    // rectangle is selected instead, in device pixels whatever the painter maps.
-    const QPaintDevice* device = painter.device();
-    const int w = std::max(device->width(), 1), h = std::max(device->height(), 1);
-    const QRect beyond(-w, -h, 3 * w, 3 * h); // a printer's page shows its margins too
+    // rectangle is selected instead, in device pixels whatever the painter maps. The
+    // device's own size cannot bound it: a picture being recorded has drawn little so
+    // far, and a widget's size is in its pixels before the screen's scale.
     const QTransform world = painter.worldTransform();
     const QTransform combined = painter.combinedTransform();
     const bool mapped = !combined.isIdentity();
     if (mapped)
         painter.setWorldTransform(combined.inverted() * world);
-    painter.setClipRect(beyond, Qt::ReplaceClip);
+    painter.setClipRect(kBeyondAnyDevice, Qt::ReplaceClip);
     if (mapped)
         painter.setWorldTransform(world);
 }

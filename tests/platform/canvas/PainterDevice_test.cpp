@@ -7,8 +7,11 @@
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPicture>
+#include <QPixmap>
 #include <QRegion>
 #include <QTransform>
+#include <QWidget>
 
 #include <functional>
 #include <vector>
@@ -267,6 +270,67 @@ TEST(PainterDevice, AClipRemovedFromAMappedPainterLetsAllThrough)
             draw(device, image == &removed);
         }
         EXPECT_TRUE(removed == never) << m.Name;
+    }
+}
+
+// The widget's painter: the device is sized in the widget's pixels, drawn at three
+// screen pixels to one.
+class TScaledWidget : public QWidget {
+public:
+    std::function<void(QPainter&)> Draw;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        Draw(painter);
+    }
+};
+
+int Painted(const QImage& image, QRgb colour)
+{
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            n += image.pixel(x, y) == colour;
+    return n;
+}
+
+// A clip removed where the device's size does not bound its pixels lets everything
+// through: a picture being recorded is as large as what it holds so far.
+TEST(PainterDevice, AClipRemovedWhereTheDeviceSizeIsNoBoundLetsAllThrough)
+{
+    const QRegion clip(0, 0, 2, 2);
+    const QRgb red = qRgb(250, 10, 10);
+    // Clip, removal and a fill of the whole logical area.
+    const auto draw = [&](QPainter& painter, QSize area) {
+        platform::PainterDevice device(painter);
+        device.SetClip(&clip);
+        device.SetClip(nullptr);
+        painter.fillRect(QRect(QPoint(0, 0), area), QColor(red));
+    };
+    {
+        QPicture picture;
+        {
+            QPainter painter(&picture);
+            draw(painter, {100, 100});
+        }
+        QImage played(100, 100, QImage::Format_RGB32);
+        played.fill(kGrey);
+        QPainter painter(&played);
+        picture.play(&painter);
+        painter.end();
+        EXPECT_EQ(Painted(played, red), 100 * 100) << "a recorded picture";
+    }
+    {
+        TScaledWidget widget;
+        widget.resize(60, 40);
+        widget.Draw = [&](QPainter& painter) { draw(painter, widget.size()); };
+        QPixmap shown(180, 120);
+        shown.setDevicePixelRatio(3);
+        shown.fill(QColor(kGrey));
+        widget.render(&shown);
+        EXPECT_EQ(Painted(shown.toImage(), red), 180 * 120) << "a widget at three screen pixels to one";
     }
 }
 
