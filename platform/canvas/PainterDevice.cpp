@@ -8,6 +8,7 @@
 #include <QVarLengthArray>
 
 #include <algorithm>
+#include <cmath>
 
 namespace platform {
 
@@ -258,12 +259,21 @@ std::optional<QRectF> PainterDevice::Window() const
 {
     if (!IsActive())
         return std::nullopt;
+    // A picture being recorded is only as large as what it holds so far.
+    const QPaintDevice& device = *painter_->device();
+    if (device.devType() == QInternal::Picture)
+        return std::nullopt;
     bool invertible = false;
     const QTransform back = painter_->combinedTransform().inverted(&invertible);
     if (!invertible)
         return std::nullopt;
+    // The map ends in the pixels it paints, which a widget drawn at a screen's scale counts
+    // more of than its size; an image that counts them already gets a larger window.
+    const QRectF painted = painter_->deviceTransform().mapRect(QRectF(0, 0, Width(), Height()));
+    const QRectF shown = ShownWindow(int(std::ceil(painted.width())), int(std::ceil(painted.height())), pen_.Width)
+                             .translated(painted.topLeft());
     // A unit more on every side: the figures' points are rounded to whole units before Qt maps them.
-    return back.mapRect(ShownWindow(Width(), Height(), pen_.Width)).adjusted(-1, -1, 1, 1);
+    return back.mapRect(shown).adjusted(-1, -1, 1, 1);
 }
 
 void PainterDevice::Stroke(const QPainterPath& outline)

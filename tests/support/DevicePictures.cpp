@@ -7,6 +7,7 @@
 #include "tests/support/TestSurface.h"
 
 #include <QPainter>
+#include <QPicture>
 
 #include <memory>
 #include <string>
@@ -41,6 +42,20 @@ std::optional<QImage> ReplayedMetafile(QSize size, const Drawing& draw)
     TestSurface s(size.width(), size.height());
     s.Canvas->Draw(0, 0, mf);
     return s.Image.copy();
+}
+
+std::optional<QImage> RecordedPicture(QSize size, const Drawing& draw)
+{
+    QPicture picture;
+    {
+        const std::unique_ptr<TCanvas> c = platform::CreatePaintDeviceCanvas(picture);
+        draw(*c);
+    }
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(qRgb(0, 0, 0));
+    QPainter painter(&image);
+    picture.play(&painter);
+    return image;
 }
 
 std::optional<QImage> OnDoublingPainter(QSize size, const Drawing& draw)

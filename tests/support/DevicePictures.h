@@ -1,7 +1,7 @@
 #pragma once
 // The picture a drawing makes on each kind of canvas device: the bitmap, Qt's
-// painter alone, a metafile replayed onto the bitmap, a painter that maps its
-// coordinates, and the printed page.
+// painter alone, a metafile replayed onto the bitmap, a picture of Qt's played back,
+// a painter that maps its coordinates, and the printed page.
 #include "platform/canvas/Canvas.h"
 
 #include <QImage>
@@ -18,6 +18,8 @@ std::optional<QImage> OnBitmap(QSize size, const Drawing& draw);
 // The same image painted through Qt's painter, without the bitmap's own rasterizers.
 std::optional<QImage> OnPainter(QSize size, const Drawing& draw);
 std::optional<QImage> ReplayedMetafile(QSize size, const Drawing& draw);
+// Recorded through Qt's painter in a picture, then played back onto an image.
+std::optional<QImage> RecordedPicture(QSize size, const Drawing& draw);
 // Twice the size, through a painter that doubles the drawing's coordinates.
 std::optional<QImage> OnDoublingPainter(QSize size, const Drawing& draw);
 // The first dots of the printable area, as the printed page shows them at 144 dots

@@ -3,6 +3,8 @@
 // steps shows, however few of those steps the device flattens them to.
 #include "platform/canvas/Canvas.h"
 #include "platform/canvas/Flatten.h"
+#include "platform/canvas/QtCanvas.h"
+#include "tests/platform/canvas/ScaledWidget.h"
 #include "tests/support/DevicePictures.h"
 #include "tests/support/ImageCompare.h"
 #include "tests/support/PdfPages.h"
@@ -28,10 +30,18 @@ struct Target {
     bool Printer = false;
 };
 
+// A widget's painter maps its pixels onto the screen's, which it does not count.
+std::optional<QImage> OnScaledWidget(QSize size, const Drawing& draw)
+{
+    return testsupport::PaintedWidget(size, qRgb(0, 0, 0), [&](QPainter& p) { draw(*platform::CreatePainterCanvas(p)); });
+}
+
 const Target kTargets[] = {{"Bitmap", testsupport::OnBitmap},
                            {"Painter", testsupport::OnPainter},
                            {"Metafile", testsupport::ReplayedMetafile},
+                           {"Picture", testsupport::RecordedPicture},
                            {"DoublingPainter", testsupport::OnDoublingPainter},
+                           {"ScaledWidget", OnScaledWidget},
                            {"Printer", testsupport::Printed, true}};
 
 // A start and cubic pieces, as PolyBezier takes them.
@@ -44,6 +54,7 @@ struct Curve {
 constexpr int kR = 1000000000, kK = 552284750; // a quarter's control arm, 0.5523 of the radius
 constexpr int kDiagonal = 707106781;             // kR / √2
 constexpr int kBig = 2000000000, kBigK = 1104569500;
+constexpr int kBend = 2500000;
 
 // A quarter of a circle of a billion pixels' radius about (cx, cy), from its right to its top.
 std::vector<TPoint> Quarter(int cx, int cy)
@@ -60,6 +71,9 @@ const Curve kCurves[] = {
       {45 + kBigK, 35 + kBig}, {45 + kBig, 35 + kBigK}, {45 + kBig, 35}},
      false},
     {"StartingOnTheSurface", {{20, 10}, {kBig, 10}, {kBig, kBig}, {kBig, kBig}}},
+    // x = 75 + 2·10⁷ (t − ½)³, y = 35 + 4000 (t − ½): bent where it crosses the right of the
+    // surface, in steps under a pixel apart, and millions of pixels away at its ends.
+    {"BentAcrossTheRight", {{75 - kBend, -1965}, {75 + kBend, -632}, {75 - kBend, 702}, {75 + kBend, 2035}}},
 };
 
 // The whole curve's steps, in whole pixels without repeats.

@@ -1,5 +1,6 @@
 #include "platform/canvas/CanvasPath.h"
 #include "platform/canvas/ImageDevice.h"
+#include "tests/platform/canvas/ScaledWidget.h"
 #include "tests/support/PenOracle.h"
 
 #include <gtest/gtest.h>
@@ -8,10 +9,8 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPicture>
-#include <QPixmap>
 #include <QRegion>
 #include <QTransform>
-#include <QWidget>
 
 #include <functional>
 #include <vector>
@@ -273,20 +272,6 @@ TEST(PainterDevice, AClipRemovedFromAMappedPainterLetsAllThrough)
     }
 }
 
-// The widget's painter: the device is sized in the widget's pixels, drawn at three
-// screen pixels to one.
-class TScaledWidget : public QWidget {
-public:
-    std::function<void(QPainter&)> Draw;
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter painter(this);
-        Draw(painter);
-    }
-};
-
 int Painted(const QImage& image, QRgb colour)
 {
     int n = 0;
@@ -322,16 +307,9 @@ TEST(PainterDevice, AClipRemovedWhereTheDeviceSizeIsNoBoundLetsAllThrough)
         painter.end();
         EXPECT_EQ(Painted(played, red), 100 * 100) << "a recorded picture";
     }
-    {
-        TScaledWidget widget;
-        widget.resize(60, 40);
-        widget.Draw = [&](QPainter& painter) { draw(painter, widget.size()); };
-        QPixmap shown(180, 120);
-        shown.setDevicePixelRatio(3);
-        shown.fill(QColor(kGrey));
-        widget.render(&shown);
-        EXPECT_EQ(Painted(shown.toImage(), red), 180 * 120) << "a widget at three screen pixels to one";
-    }
+    const QSize widget(60, 40);
+    const QImage shown = testsupport::PaintedWidget(widget, kGrey, [&](QPainter& p) { draw(p, widget); });
+    EXPECT_EQ(Painted(shown, red), 180 * 120) << "a widget at three screen pixels to one";
 }
 
 } // namespace
