@@ -510,8 +510,9 @@ void TCanvas::StretchDraw(const TRect& rect, const TMetafile& metafile)
 {
     if (metafile.Width() <= 0 || metafile.Height() <= 0)
         return;
-    const QTransform t(double(rect.Width()) / metafile.Width(), 0, 0, double(rect.Height()) / metafile.Height(),
-                       rect.Left, rect.Top);
+    // In doubles: a rectangle as wide as the int's range overflows an int's difference.
+    const double width = double(rect.Right) - rect.Left, height = double(rect.Bottom) - rect.Top;
+    const QTransform t(width / metafile.Width(), 0, 0, height / metafile.Height(), rect.Left, rect.Top);
     platform::PlayMetafile(*metafile.Data().Record, *device_, t, state_->Clip ? &*state_->Clip : nullptr);
     ResyncDevice();
 }
