@@ -1,0 +1,108 @@
+#include "tests/fuzz/canvas/PixelChecks.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+namespace fuzz::canvas {
+namespace {
+
+bool WholeShift(const QTransform& map)
+{
+    return map.type() <= QTransform::TxTranslate && map.dx() == std::floor(map.dx())
+           && map.dy() == std::floor(map.dy());
+}
+
+// The rectangle's pixels in the picture, grown by margin, cut to the picture before
+// any coordinate becomes an int again.
+QRect Mapped(const QRect& r, const QTransform& map, int margin, const QRectF& picture)
+{
+    // From the corners: a rectangle as wide as an int's range has no width of its own.
+    const QRectF mapped = map.mapRect(QRectF(QPointF(r.left(), r.top()), QPointF(r.right() + 1.0, r.bottom() + 1.0)));
+    const QRectF grown = mapped.adjusted(-margin, -margin, margin, margin) & picture;
+    if (grown.isEmpty())
+        return QRect();
+    const int left = int(std::floor(grown.left())), top = int(std::floor(grown.top()));
+    return QRect(QPoint(left, top), QPoint(int(std::ceil(grown.right())) - 1, int(std::ceil(grown.bottom())) - 1));
+}
+
+void Merge(std::vector<std::pair<int, int>>& runs)
+{
+    std::sort(runs.begin(), runs.end());
+    size_t kept = 0;
+    for (const auto& r : runs) {
+        if (kept > 0 && r.first <= runs[kept - 1].second)
+            runs[kept - 1].second = std::max(runs[kept - 1].second, r.second);
+        else
+            runs[kept++] = r;
+    }
+    runs.resize(kept);
+}
+
+} // namespace
+
+ClipRows::ClipRows(const QRegion& clip, const QTransform& map, int width, int height)
+    : width_(width), rows_(size_t(height))
+{
+    const int margin = WholeShift(map) ? 0 : 2;
+    const QRectF picture(0, 0, width, height);
+    for (const QRect& r : clip) {
+        const QRect m = Mapped(r, map, margin, picture);
+        for (int y = m.top(); y <= m.bottom(); ++y)
+            rows_[size_t(y)].emplace_back(m.left(), m.right() + 1);
+    }
+    if (margin > 0)
+        for (auto& runs : rows_)
+            Merge(runs);
+}
+
+bool ClipRows::Covers(int y, const QRgb* was, const QRgb* is) const
+{
+    const auto& runs = rows_[size_t(y)];
+    auto run = runs.begin();
+    for (int x = 0; x < width_; ++x) {
+        if (was[x] == is[x])
+            continue;
+        while (run != runs.end() && run->second <= x)
+            ++run;
+        if (run == runs.end() || run->first > x)
+            return false;
+    }
+    return true;
+}
+
+bool Shadow::ChangedOnlyWithin(const QImage& image, const ClipRows* clip)
+{
+    const size_t rowBytes = size_t(image.width()) * sizeof(QRgb);
+    bool within = true;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* is = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        auto* was = reinterpret_cast<QRgb*>(copy_.scanLine(y));
+        if (std::memcmp(was, is, rowBytes) == 0)
+            continue;
+        if (clip && !clip->Covers(y, was, is))
+            within = false;
+        std::memcpy(was, is, rowBytes);
+    }
+    return within;
+}
+
+bool ShowsAllOf(const QImage& image, QImage& fresh, QRgb background)
+{
+    const std::vector<QRgb> plain(size_t(fresh.width()), background);
+    const size_t rowBytes = plain.size() * sizeof(QRgb);
+    bool shows = true;
+    for (int y = 0; y < fresh.height(); ++y) {
+        auto* shown = reinterpret_cast<QRgb*>(fresh.scanLine(y));
+        if (std::memcmp(shown, plain.data(), rowBytes) == 0)
+            continue;
+        const auto* is = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < fresh.width(); ++x)
+            if (shown[x] != background && is[x] != shown[x])
+                shows = false;
+        std::memcpy(shown, plain.data(), rowBytes);
+    }
+    return shows;
+}
+
+} // namespace fuzz::canvas
