@@ -474,8 +474,10 @@ TRegion TCanvas::PathToRegion()
         return TRegion();
     const TRect box = RegionBox();
     const QRect within(box.Left, box.Top, box.Width(), box.Height());
+    // Steps of a curve beside the box add nothing to it; the margin covers their rounding.
+    const QRectF window = QRectF(within).adjusted(-2, -2, 2, 2);
     QRegion region;
-    for (const QPolygon& p : state_->Path.Polygons())
+    for (const QPolygon& p : state_->Path.Polygons(&window))
         region ^= platform::PolygonRegion(p, Qt::OddEvenFill, within);
     state_->Path.Clear();
     return platform::FromQRegion(region);

@@ -145,10 +145,10 @@ QPainterPath CanvasPath::Area() const
     return Build(true);
 }
 
-std::vector<QPolygon> CanvasPath::Polygons() const
+std::vector<QPolygon> CanvasPath::Polygons(const QRectF* window) const
 {
     CanvasPath flat = *this;
-    flat.Flatten();
+    flat.Flatten(window);
     std::vector<QPolygon> polygons;
     for (size_t i = 0; i < flat.points_.size(); ++i) {
         if (Kind(flat.types_[i]) == PT_MOVETO || polygons.empty())

@@ -43,8 +43,8 @@ public:
     bool OpenStraight() const;
     // The figures as filled: all closed, even-odd.
     QPainterPath Area() const;
-    // The flattened figures, one polygon each.
-    std::vector<QPolygon> Polygons() const;
+    // The figures flattened for window as Flatten does, one polygon each.
+    std::vector<QPolygon> Polygons(const QRectF* window = nullptr) const;
 
 private:
     enum class Stage { None, Recording, Ready };

@@ -21,18 +21,46 @@ void AddPixel(std::vector<TPoint>& figure, QPointF p)
 
 namespace {
 
-// Curves of more steps than this are halved when a window is given; a circle of
-// a few million pixels' radius has fewer, so drawings at any usable zoom keep
-// their uniform steps.
+// Curves of more steps than this leave out, when a window is given, the steps that
+// lie beside it; a circle of a few million pixels' radius has fewer, so drawings at
+// any usable zoom keep all their points.
 constexpr int kMaxUniformSteps = 4096;
+// Runs of this many steps or fewer are kept whole without a look at their hull.
+constexpr int kRunSteps = 16;
+
+struct Cubic {
+    QPointF P0, C1, C2, P3;
+};
 
 // Uniform steps stay within kFlatness when n² ≥ 3/4 · the largest second difference.
-int Steps(QPointF p0, QPointF c1, QPointF c2, QPointF p3)
+int Steps(const Cubic& c)
 {
-    const QPointF a = p0 - 2 * c1 + c2;
-    const QPointF b = c1 - 2 * c2 + p3;
+    const QPointF a = c.P0 - 2 * c.C1 + c.C2;
+    const QPointF b = c.C1 - 2 * c.C2 + c.P3;
     const double d = std::max(std::hypot(a.x(), a.y()), std::hypot(b.x(), b.y()));
     return int(std::min(std::ceil(std::sqrt(0.75 * d / kFlatness)), double(1 << 30)));
+}
+
+// Step i of n, as the whole curve's uniform steps place it.
+QPointF StepPoint(const Cubic& c, int i, int n)
+{
+    if (i == n)
+        return c.P3;
+    const double t = double(i) / n, u = 1 - t;
+    return Snap(u * u * u * c.P0 + 3 * u * u * t * c.C1 + 3 * u * t * t * c.C2 + t * t * t * c.P3);
+}
+
+QPointF Lerp(QPointF a, QPointF b, double t)
+{
+    return a + (b - a) * t;
+}
+
+// The curve's blossom: the part from t = a to t = b has the control points
+// f(a, a, a), f(a, a, b), f(a, b, b) and f(b, b, b).
+QPointF Blossom(const Cubic& c, double u, double v, double w)
+{
+    const QPointF a = Lerp(c.P0, c.C1, u), b = Lerp(c.C1, c.C2, u), d = Lerp(c.C2, c.P3, u);
+    return Lerp(Lerp(a, b, v), Lerp(b, d, v), w);
 }
 
 bool Beside(const QRectF& w, std::initializer_list<QPointF> ps)
@@ -42,35 +70,39 @@ bool Beside(const QRectF& w, std::initializer_list<QPointF> ps)
         || all([&](QPointF p) { return p.y() < w.top(); }) || all([&](QPointF p) { return p.y() > w.bottom(); });
 }
 
-void AddCubic(std::vector<QPointF>& out, QPointF p0, QPointF c1, QPointF c2, QPointF p3, const QRectF* window,
-              bool last)
+bool PartBeside(const QRectF& w, const Cubic& c, double a, double b)
 {
-    const int n = std::max(1, Steps(p0, c1, c2, p3));
-    if (window && n > kMaxUniformSteps) {
-        if (Beside(*window, {p0, c1, c2, p3})) {
-            out.push_back(last ? p3 : Snap(p3));
+    return Beside(w, {Blossom(c, a, a, a), Blossom(c, a, a, b), Blossom(c, a, b, b), Blossom(c, b, b, b)});
+}
+
+// Steps first + 1 to last of n. A run whose part of the curve lies beside the window
+// keeps only its last step: the dropped steps lie in the part's hull, and so does what
+// lies between them and the chord, so the window shows the same. The window's margin
+// covers the rounding of hull and steps.
+void AddSteps(std::vector<QPointF>& out, const Cubic& c, int n, int first, int last, const QRectF* window)
+{
+    if (window && last - first > kRunSteps) {
+        if (PartBeside(*window, c, double(first) / n, double(last) / n)) {
+            out.push_back(StepPoint(c, last, n));
             return;
         }
-        // de Casteljau at one half: each half has about half the steps.
-        const QPointF a = (p0 + c1) / 2, b = (c1 + c2) / 2, c = (c2 + p3) / 2;
-        const QPointF ab = (a + b) / 2, bc = (b + c) / 2, m = (ab + bc) / 2;
-        AddCubic(out, p0, a, ab, m, window, false);
-        AddCubic(out, m, bc, c, p3, window, last);
+        const int middle = first + (last - first) / 2;
+        AddSteps(out, c, n, first, middle, window);
+        AddSteps(out, c, n, middle, last, window);
         return;
     }
-    for (int i = 1; i < n; ++i) {
-        const double t = double(i) / n, u = 1 - t;
-        out.push_back(Snap(u * u * u * p0 + 3 * u * u * t * c1 + 3 * u * t * t * c2 + t * t * t * p3));
-    }
-    out.push_back(last ? p3 : Snap(p3));
+    for (int i = first + 1; i <= last; ++i)
+        out.push_back(StepPoint(c, i, n));
 }
 
 } // namespace
 
 std::vector<QPointF> FlattenCubic(QPointF p0, QPointF c1, QPointF c2, QPointF p3, const QRectF* window)
 {
+    const Cubic c{p0, c1, c2, p3};
+    const int n = std::max(1, Steps(c));
     std::vector<QPointF> out;
-    AddCubic(out, p0, c1, c2, p3, window, true);
+    AddSteps(out, c, n, 0, n, n > kMaxUniformSteps ? window : nullptr);
     return out;
 }
 

@@ -13,11 +13,11 @@
 namespace platform {
 
 // The points after p0 of the cubic p0 c1 c2 p3; the last one is p3. Given the
-// window that can show (the surface grown by the pen), a curve so large that its
-// steps would run to thousands is halved until each half is small enough, and a
-// half whose control points all lie on one side beside the window becomes its
-// chord: the curve and the chord lie within the half's hull, so the window shows
-// the same, and the points stay few however large the curve.
+// window that can show (the surface grown by the pen, or a region's reach), a curve
+// so large that its steps run to thousands leaves out each run of steps whose part
+// of the curve lies on one side beside the window, the run becoming its chord: the
+// steps that reach the window are the whole curve's, so the window shows the same,
+// and the points stay few however large the curve.
 std::vector<QPointF> FlattenCubic(QPointF p0, QPointF c1, QPointF c2, QPointF p3,
                                   const QRectF* window = nullptr);
 

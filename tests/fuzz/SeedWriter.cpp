@@ -134,6 +134,7 @@ void JwwSeeds()
         Seed("jww", "every_class_v" + std::to_string(version) + ".jww", JwwBytes(JwwEveryClassDrawing(version)));
     Seed("jww", "figures.jww", JwwBytes(JwwFiguresDrawing()));
     Seed("jww", "mixed.jww", JwwMixedBytes(300));
+    Seed("jww", "segments_of_radius_1e12_mm.jww", JwwBytes(JwwSegmentSolidsDrawing(4, 1e12, 5e-4)));
     Seed("jww", "unicode_strings_long_tags.jww",
         JwwBytes(JwwEveryClassDrawing(600), {JwwStringForm::UnicodeLong, JwwTagForm::LongAlt}));
 

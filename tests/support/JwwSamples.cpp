@@ -2,6 +2,8 @@
 
 #include "platform/Cp932.h"
 
+#include <cmath>
+
 namespace testsupport {
 namespace {
 
@@ -104,6 +106,20 @@ JwwDrawing JwwFiguresDrawing(uint32_t version)
     outer.push_back(JwwEllipse(0, 0, 30, 0.5, 0.2, 0, 5, 0, JwwEntityHead(2, 0, 0, 3)));
     d.Blocks.push_back(JwwBlock(1, "outer@@", outer));
     d.Blocks.push_back(JwwBlock(3, "self@@", {JwwSen(0, 0, 20, 20), JwwBlockRef(3, 5, 0)}));
+    return d;
+}
+
+JwwDrawing JwwSegmentSolidsDrawing(int count, double radius, double flatness)
+{
+    const int columns = static_cast<int>(std::ceil(std::sqrt(count)));
+    std::vector<JwwItem> main;
+    for (int i = 0; i < count; ++i) {
+        const double x = -150 + 300.0 * (i % columns) / columns, top = -100 + 200.0 * (i / columns) / columns;
+        main.push_back(JwwCircleSolid(101, x, top - radius * flatness, radius, flatness, 0, kPi / 2, 0.8, -1,
+                                      0x40A040));
+    }
+    JwwDrawing d = JwwDrawingOf(main);
+    d.Header.PaperCode = 3;
     return d;
 }
 

@@ -15,6 +15,12 @@ JwwDrawing JwwEveryClassDrawing(uint32_t version);
 // them all and a nested reference, and one to a definition that refers to itself.
 JwwDrawing JwwFiguresDrawing(uint32_t version = 600);
 
+// count elliptical tangent-segment solids (pen style 101) on a grid over the middle of
+// an A3 sheet, each one's arc starting at the top of its ellipse, at its grid point,
+// and turning 0.8 radians: a radius far beyond the sheet centres them below it and
+// runs their arcs off it, their segments thinner than a pixel on it.
+JwwDrawing JwwSegmentSolidsDrawing(int count, double radius, double flatness);
+
 // The bytes of a drawing of count entities in the mix of a real drawing (mostly
 // lines, then points, arcs, texts, solids, references and dimensions) and ten
 // definitions; written piece by piece, so that millions of entities take little memory.

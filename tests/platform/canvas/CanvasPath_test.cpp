@@ -1,5 +1,6 @@
 #include "platform/canvas/Canvas.h"
 #include "platform/canvas/CanvasPath.h"
+#include "platform/canvas/PolygonRegion.h"
 #include "platform/canvas/Region.h"
 #include "tests/support/ImageCompare.h"
 #include "tests/support/TestSurface.h"
@@ -7,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
+#include <limits>
 #include <vector>
 
 using testsupport::CountPixels;
@@ -326,4 +329,80 @@ TEST(CanvasPath, PathToRegionIsTheWholeRegionCutToTheSurface)
     whole.End();
     const QRegion expected = QRegion(whole.Polygons().at(0), Qt::OddEvenFill) & QRegion(-2, -2, 64, 44);
     EXPECT_TRUE(platform::ToQRegion(c.PathToRegion()).xored(expected).isEmpty());
+}
+
+namespace {
+
+// The captured path again, its curves whole.
+platform::CanvasPath Rebuilt(const Captured& p)
+{
+    platform::CanvasPath path;
+    path.Begin();
+    for (size_t i = 0; i < p.Points.size(); ++i) {
+        const unsigned char kind = p.Types[i] & ~PT_CLOSEFIGURE;
+        if (kind == PT_MOVETO) {
+            path.StartFigure(p.Points[i]);
+        } else if (kind == PT_BEZIERTO) {
+            path.AddBezier(p.Points[i], p.Points[i + 1], p.Points[i + 2]);
+            i += 2;
+        } else {
+            path.AddLine(p.Points[i]);
+        }
+        if (p.Types[i] & PT_CLOSEFIGURE)
+            path.CloseFigure();
+    }
+    path.End();
+    return path;
+}
+
+struct HugeFigure {
+    const char* Name;
+    std::function<void(TCanvas&)> Draw;
+    bool Empty; // nothing of it reaches the surface's rim
+};
+
+constexpr int kMin = std::numeric_limits<int>::min(), kMax = std::numeric_limits<int>::max();
+
+const HugeFigure kHugeFigures[] = {
+    {"ellipse round the surface", [](TCanvas& c) { c.Ellipse(kMin, kMin, kMax, kMax); }, false},
+    {"ellipse across the surface", [](TCanvas& c) { c.Ellipse(-(1 << 30), 25, 1 << 30, kMax); }, false},
+    {"ellipse beside the surface", [](TCanvas& c) { c.Ellipse(kMin, 60, kMax, kMax); }, true},
+    {"two ellipses, a ring's edge through the surface",
+     [](TCanvas& c) {
+         c.Ellipse(kMin, kMin, kMax, kMax);
+         c.Ellipse(-1000000000, 20, 1000000000, 2000000000);
+     },
+     false},
+    {"pie, a radius through the surface",
+     [](TCanvas& c) { c.Pie(-2000000000, -1000, 2000000000, kMax, 30, 0, -1000000000, 0); }, false},
+    {"circle of the surface's size", [](TCanvas& c) { c.Ellipse(-20, -30, 80, 70); }, false},
+};
+
+} // namespace
+
+// Within the rim, a figure's region is what the whole figure's polygons hold, however
+// large it is, while its flattened path keeps few points.
+TEST(CanvasPath, AHugeFigureRegionIsTheWholeFiguresAtTheSurface)
+{
+    for (const HugeFigure& f : kHugeFigures) {
+        TestSurface s(60, 40);
+        TCanvas& c = *s.Canvas;
+        c.BeginPath();
+        f.Draw(c);
+        c.EndPath();
+        const platform::CanvasPath whole = Rebuilt(Capture(c));
+        const TRect box = c.RegionBox();
+        const QRect within(box.Left, box.Top, box.Width(), box.Height());
+        QRegion expected;
+        for (const QPolygon& p : whole.Polygons())
+            expected ^= platform::PolygonRegion(p, Qt::OddEvenFill, within);
+        const QRegion region = platform::ToQRegion(c.PathToRegion());
+        EXPECT_TRUE(region.xored(expected).isEmpty()) << f.Name;
+        EXPECT_EQ(region.isEmpty(), f.Empty) << f.Name;
+        c.BeginPath();
+        f.Draw(c);
+        c.EndPath();
+        c.FlattenPath();
+        EXPECT_LT(c.GetPath(nullptr, nullptr, 0), 400) << f.Name;
+    }
 }

@@ -78,3 +78,55 @@ TEST(FlattenCubic, ACurveFarLargerThanTheWindowIsFewPointsAndTheSameInIt)
 }
 
 } // namespace
+
+namespace {
+
+struct TCutCase {
+    const char* Name;
+    TQuarter Curve;
+    size_t MostPoints; // with the window
+};
+
+bool BesideWindow(const QRectF& w, const std::vector<QPointF>& run)
+{
+    const auto all = [&](auto beside) { return std::all_of(run.begin(), run.end(), beside); };
+    return all([&](QPointF p) { return p.x() < w.left(); }) || all([&](QPointF p) { return p.x() > w.right(); })
+        || all([&](QPointF p) { return p.y() < w.top(); }) || all([&](QPointF p) { return p.y() > w.bottom(); });
+}
+
+} // namespace
+
+// The cut curve is the whole curve's steps, of which only runs lying on one side
+// beside the window are left out: the window shows the same, however large the curve.
+TEST(FlattenCubic, AWindowLeavesOutOnlyRunsOfStepsBesideIt)
+{
+    const QRectF window(-3, -3, 70, 50);
+    const double big = 1e9, s = big / std::sqrt(2.0), most = 2147483647.0;
+    const TCutCase cases[] = {
+        {"usual, crossing", Quarter(30, 250, 240), 1000},
+        {"huge, through the middle", Quarter(30 - s, 20 + s, big), 100},
+        {"huge, across a corner", Quarter(-3 - s, -3 + s, big), 100},
+        {"huge, along an edge", Quarter(-most, 47, most - 2), 100},
+        {"huge, round the window", Quarter(-most / 2, most / 2, most), 100},
+        {"huge, beside", Quarter(-most, 2 * most / 3, most / 2), 100},
+        {"huge, ending in the window", {{-most, 10}, {-most / 2, -most}, {most / 3, 80}, {30, 20}}, 200},
+    };
+    for (const TCutCase& c : cases) {
+        const TQuarter& q = c.Curve;
+        const std::vector<QPointF> all = FlattenCubic(q.P0, q.C1, q.C2, q.P3);
+        const std::vector<QPointF> cut = FlattenCubic(q.P0, q.C1, q.C2, q.P3, &window);
+        EXPECT_LE(cut.size(), c.MostPoints) << c.Name;
+        ASSERT_EQ(cut.back(), all.back()) << c.Name;
+        std::vector<QPointF> run{q.P0}; // the steps from the last kept one
+        size_t k = 0;
+        for (const QPointF& p : all) {
+            run.push_back(p);
+            if (k < cut.size() && cut[k] == p) {
+                EXPECT_TRUE(run.size() <= 2 || BesideWindow(window, run)) << c.Name << ": " << p.x() << ", " << p.y();
+                run = {p};
+                ++k;
+            }
+        }
+        EXPECT_EQ(k, cut.size()) << c.Name << ": a point that is not a step";
+    }
+}
