@@ -492,6 +492,20 @@ TEST(CanvasDraw, BitmapIsCopiedWhateverThePenMode)
     EXPECT_EQ(s.At(6, 7), 0x0000FFu);
 }
 
+// A bitmap whose far edge passes an int's range lies beyond any surface: nothing shows,
+// and its rectangle overflows nothing.
+TEST(CanvasDraw, BitmapBeyondTheIntRangeDrawsNothing)
+{
+    constexpr int kMax = std::numeric_limits<int>::max();
+    TBitmap bmp(4, 3);
+    const TPoint corners[] = {{kMax - 2, 0}, {0, kMax - 1}, {kMax, kMax}, {kMax - 3, kMax - 2}};
+    for (const TPoint& at : corners) {
+        TestSurface s(10, 10, qRgb(0, 255, 0));
+        s.Canvas->Draw(at.X, at.Y, bmp);
+        EXPECT_TRUE(InkBounds(s.Image, 0x00FF00).isNull()) << at.X << "," << at.Y;
+    }
+}
+
 TEST(CanvasDraw, ShapesMatchTheirGolden)
 {
     TestSurface s(64, 48, qRgb(255, 255, 255));
