@@ -1,5 +1,7 @@
 #include "tests/fuzz/canvas/PixelChecks.h"
 
+#include "tests/fuzz/canvas/ScratchImage.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -69,6 +71,12 @@ bool ClipRows::Covers(int y, const QRgb* was, const QRgb* is) const
             return false;
     }
     return true;
+}
+
+Shadow::Shadow(const QImage& image) : copy_(ScratchImage(Scratch::Copy, image.width(), image.height()))
+{
+    for (int y = 0; y < image.height(); ++y)
+        std::memcpy(copy_.scanLine(y), image.constScanLine(y), size_t(image.width()) * sizeof(QRgb));
 }
 
 bool Shadow::ChangedOnlyWithin(const QImage& image, const ClipRows* clip)

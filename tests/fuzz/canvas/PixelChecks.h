@@ -29,7 +29,7 @@ private:
 // A copy of a picture, brought up to date after every command.
 class Shadow {
 public:
-    explicit Shadow(const QImage& image) : copy_(image.copy()) {}
+    explicit Shadow(const QImage& image);
     // Whether every pixel of image that changed since the last call lies within clip
     // (none: anywhere); the copy takes the changes in.
     bool ChangedOnlyWithin(const QImage& image, const ClipRows* clip);

@@ -35,8 +35,9 @@ TRect PlaybackPlace(const SurfaceMap& m, int width, int height)
 
 } // namespace
 
-ScriptSurface::ScriptSurface(Surface kind, int width, int height, const SurfaceMap& map, QRgb background)
-    : image_(width, height, QImage::Format_RGB32)
+ScriptSurface::ScriptSurface(Surface kind, int width, int height, const SurfaceMap& map, QRgb background,
+                             Scratch slot)
+    : image_(ScratchImage(slot, width, height))
 {
     image_.fill(background);
     switch (kind) {

@@ -2,6 +2,7 @@
 // A surface of a script's kind: the canvas its commands are played on, and the
 // picture where their pixels show, with how the canvas's coordinates map into it.
 #include "tests/fuzz/canvas/CanvasScript.h"
+#include "tests/fuzz/canvas/ScratchImage.h"
 
 #include <QImage>
 #include <QPainter>
@@ -15,7 +16,8 @@ namespace fuzz::canvas {
 
 class ScriptSurface {
 public:
-    ScriptSurface(Surface kind, int width, int height, const SurfaceMap& map, QRgb background);
+    // The picture is on slot's scratch buffer, filled with background.
+    ScriptSurface(Surface kind, int width, int height, const SurfaceMap& map, QRgb background, Scratch slot);
     ~ScriptSurface();
     ScriptSurface(const ScriptSurface&) = delete;
     ScriptSurface& operator=(const ScriptSurface&) = delete;

@@ -18,6 +18,7 @@
 
 using fuzz::canvas::CapturedPath;
 using fuzz::canvas::ClipRows;
+using fuzz::canvas::Scratch;
 using fuzz::canvas::ScriptReader;
 using fuzz::canvas::ScriptSurface;
 using fuzz::canvas::Shadow;
@@ -69,7 +70,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     fuzz::StartQt();
     ScriptReader script(std::string_view(reinterpret_cast<const char*>(data), size));
     const int w = script.Width(), h = script.Height();
-    ScriptSurface surface(script.SurfaceKind(), w, h, script.Map(), kBackground);
+    ScriptSurface surface(script.SurfaceKind(), w, h, script.Map(), kBackground, Scratch::Surface);
     std::optional<ScriptSurface> fresh;
     Shadow shadow(surface.Image());
     std::optional<ClipRows> clipRows; // the selected clip's pixels
@@ -95,7 +96,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         if (!plain)
             continue;
         if (!fresh)
-            fresh.emplace(script.SurfaceKind(), w, h, script.Map(), kBackground);
+            fresh.emplace(script.SurfaceKind(), w, h, script.Map(), kBackground, Scratch::Fresh);
         PlayFresh(next, surface.Canvas(), from, *fresh);
         fuzz::Check(ShowsAllOf(surface.Image(), fresh->Image(), kBackground),
                     "with no clip a figure left out what it paints on a fresh surface");
