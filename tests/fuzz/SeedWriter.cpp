@@ -481,6 +481,20 @@ void CanvasSeeds()
         s.Image({64, 64, RGB(90, 0, 0), RGB(0, 90, 0), 0, false, {-30, 120, -30, 120}});
         s.Pen(ScriptPen(7, true)).Draw({Figure::Arc, {{kMin, kMin}, {kMax, kMax}, {0, 0}, {1, 1}}});
     });
+    // The renderer's route: a curve into a path, then the path's region, as a clip and painted.
+    CanvasSeed("huge_curve_region", 320, 240, [](ScriptWriter& s) {
+        PathCommand curve;
+        curve.End = PathEnd::Clip;
+        curve.Figures = {{Figure::PolyBezier, {{kMin, 120}, {160, kMin}, {160, kMax}, {kMax, 120}}}};
+        s.Path(curve).Pen(ScriptPen(3, false)).Line({0, 0}, {319, 239}).ClipNone();
+        curve.End = PathEnd::Paint;
+        curve.Figures.push_back({Figure::PolyBezier, {{0, kMax}, {kMin, 0}, {kMax, 0}, {319, kMin}}});
+        s.Brush({RGB(250, 120, 0), bsSolid}).Path(curve);
+    });
+    ScriptWriter ellipses(Surface::Bitmap, fuzz::canvas::kMaxSide, fuzz::canvas::kMaxSide);
+    for (int i = 0; i < 64; ++i)
+        ellipses.ClipEllipse({kMin, kMin, kMax, kMax});
+    Seed("canvas", "huge_clip_ellipses_bitmap.canvas", ellipses.Bytes());
 }
 
 } // namespace
