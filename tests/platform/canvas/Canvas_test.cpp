@@ -262,6 +262,9 @@ INSTANTIATE_TEST_SUITE_P(
                 }},
         XorCase{"rectangle-frame", [](TCanvas& c) { c.Brush.Style = bsClear; c.Rectangle(3, 3, 40, 30); }},
         XorCase{"rectangle-filled", [](TCanvas& c) { c.Rectangle(3, 3, 40, 30); }},
+        XorCase{"rectangle-to-the-int-range-edge", [](TCanvas& c) {
+                    c.Rectangle(3, 3, std::numeric_limits<int>::max(), std::numeric_limits<int>::max());
+                }},
         XorCase{"ellipse-outline", [](TCanvas& c) { c.Brush.Style = bsClear; c.Ellipse(2, 2, 45, 37); }},
         XorCase{"ellipse-filled", [](TCanvas& c) { c.Ellipse(2, 2, 45, 37); }},
         XorCase{"circle-small", [](TCanvas& c) { c.Brush.Style = bsClear; c.Ellipse(10, 10, 19, 19); }},
