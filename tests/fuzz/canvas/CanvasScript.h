@@ -145,6 +145,9 @@ public:
     const std::optional<TRegion>& Clip() const { return clip_; }
     // How many times the commands played so far selected or removed a clip.
     unsigned Selections() const { return selections_; }
+    // Whether the canvas answered every change of text alignment and arc direction with
+    // the one the script set before, and reads back the one it sets.
+    bool StateKept() const { return stateKept_; }
     // The path that the last command captured, if it captured one.
     const std::optional<CapturedPath>& Captured() const { return captured_; }
 
@@ -168,6 +171,8 @@ private:
     void PlayPen(TCanvas& c);
     void PlayPath(TCanvas& c);
     void PlayFont(TCanvas& c);
+    void PlayAlign(TCanvas& c);
+    void PlayArcDirection(TCanvas& c);
     void Capture(TCanvas& c, bool flattened);
 
     std::string_view bytes_;
@@ -177,6 +182,10 @@ private:
     SurfaceMap map_;
     std::optional<TRegion> clip_;
     unsigned selections_ = 0;
+    unsigned align_ = TA_LEFT | TA_TOP;
+    TArcDirection direction_ = AD_COUNTERCLOCKWISE;
+    bool stateKept_ = true;
+    bool unboundedMade_ = false; // a polygon region without a rectangle
     std::optional<CapturedPath> captured_;
 };
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <limits>
 
 namespace fuzz::canvas {
 namespace {
@@ -28,6 +29,18 @@ QRect Mapped(const QRect& r, const QTransform& map, int margin, const QRectF& pi
     return QRect(QPoint(left, top), QPoint(int(std::ceil(grown.right())) - 1, int(std::ceil(grown.bottom())) - 1));
 }
 
+// The clip's part that can reach the picture: a clip far larger than the surface has
+// rectangles far beyond it, as many as an int's range has rows.
+QRegion NearPicture(const QRegion& clip, const QTransform& map, const QRectF& picture)
+{
+    constexpr double low = std::numeric_limits<int>::min(), high = std::numeric_limits<int>::max() - 1;
+    const QRectF back = map.inverted().mapRect(picture).adjusted(-1, -1, 1, 1);
+    const auto within = [&](double v) { return int(std::clamp(v, low, high)); };
+    const QRect reach(QPoint(within(std::floor(back.left())), within(std::floor(back.top()))),
+                      QPoint(within(std::ceil(back.right())), within(std::ceil(back.bottom()))));
+    return clip.intersected(reach);
+}
+
 void Merge(std::vector<std::pair<int, int>>& runs)
 {
     std::sort(runs.begin(), runs.end());
@@ -48,7 +61,7 @@ ClipRows::ClipRows(const QRegion& clip, const QTransform& map, int width, int he
 {
     const int margin = WholeShift(map) ? 0 : 2;
     const QRectF picture(0, 0, width, height);
-    for (const QRect& r : clip) {
+    for (const QRect& r : NearPicture(clip, map, picture.adjusted(-margin, -margin, margin, margin))) {
         const QRect m = Mapped(r, map, margin, picture);
         for (int y = m.top(); y <= m.bottom(); ++y)
             rows_[size_t(y)].emplace_back(m.left(), m.right() + 1);

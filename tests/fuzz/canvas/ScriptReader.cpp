@@ -1,6 +1,8 @@
 #include "tests/fuzz/canvas/CanvasScript.h"
 #include "tests/fuzz/canvas/ScriptCoding.h"
 
+#include <algorithm>
+
 namespace fuzz::canvas {
 
 using namespace coding;
@@ -194,8 +196,8 @@ bool ScriptReader::PlayNext(TCanvas& c)
     case Op::Figure: PlayFigure(c, ReadFigure()); break;
     case Op::Path: PlayPath(c); break;
     case Op::Font: PlayFont(c); break;
-    case Op::Align: c.SetTextAlign(Byte()); break;
-    case Op::ArcDirection: c.SetArcDirection(Byte() % 2 ? AD_CLOCKWISE : AD_COUNTERCLOCKWISE); break;
+    case Op::Align: PlayAlign(c); break;
+    case Op::ArcDirection: PlayArcDirection(c); break;
     case Op::Image: PlayPicture(c, ReadPicture(false), false); break;
     case Op::Picture: PlayPicture(c, ReadPicture(true), true); break;
     case Op::Count: break;
@@ -221,8 +223,11 @@ void ScriptReader::PlayClipPolygon(TCanvas& c)
     const TPolyFillMode mode = flags & kWinding ? WINDING : ALTERNATE;
     const std::vector<TPoint> points = Points(3, kMaxPoints);
     const int n = int(points.size());
-    Select(c, flags & kUnbounded ? CreatePolygonRgn(points.data(), n, mode)
-                                 : CreatePolygonRgn(points.data(), n, mode, c.RegionBox()));
+    // One region without a rectangle a script is enough to reach the call.
+    const bool unbounded = (flags & kUnbounded) == kUnbounded && !unboundedMade_;
+    unboundedMade_ = unboundedMade_ || unbounded;
+    Select(c, unbounded ? CreatePolygonRgn(points.data(), n, mode)
+                        : CreatePolygonRgn(points.data(), n, mode, c.RegionBox()));
 }
 
 void ScriptReader::PlayPen(TCanvas& c)
@@ -267,11 +272,29 @@ void ScriptReader::Capture(TCanvas& c, bool flattened)
     path.Flattened = flattened;
     path.Size = c.GetPath(nullptr, nullptr, 0);
     if (path.Size > 0) {
-        path.Points.resize(size_t(path.Size));
-        path.Types.resize(size_t(path.Size));
-        path.Copied = c.GetPath(path.Points.data(), path.Types.data(), path.Size);
+        // Room for one more than there is: GetPath copies what there is.
+        path.Points.resize(size_t(path.Size) + 1);
+        path.Types.resize(size_t(path.Size) + 1);
+        path.Copied = c.GetPath(path.Points.data(), path.Types.data(), path.Size + 1);
+        const size_t copied = size_t(std::clamp(path.Copied, 0, path.Size));
+        path.Points.resize(copied);
+        path.Types.resize(copied);
     }
     captured_ = std::move(path);
+}
+
+void ScriptReader::PlayAlign(TCanvas& c)
+{
+    const unsigned flags = Byte();
+    stateKept_ = stateKept_ && c.SetTextAlign(flags) == align_ && c.TextAlign() == flags;
+    align_ = flags;
+}
+
+void ScriptReader::PlayArcDirection(TCanvas& c)
+{
+    const TArcDirection dir = Byte() % 2 ? AD_CLOCKWISE : AD_COUNTERCLOCKWISE;
+    stateKept_ = stateKept_ && c.SetArcDirection(dir) == direction_ && c.ArcDirection() == dir;
+    direction_ = dir;
 }
 
 void ScriptReader::PlayFont(TCanvas& c)

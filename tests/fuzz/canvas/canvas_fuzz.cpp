@@ -4,7 +4,8 @@
 // width, end and mode, figures and paths of every kind, fonts, texts and pictures,
 // with coordinates as large as an int holds. Nothing may fault; while a clip is
 // selected no command may change a pixel outside it, and while none is, a figure in
-// copy mode paints all it paints on a fresh surface; a captured path is well formed.
+// copy mode paints all it paints on a fresh surface; a captured path is well formed,
+// and the text alignment and arc direction are those last set.
 #include "platform/canvas/Region.h"
 #include "tests/fuzz/FuzzSupport.h"
 #include "tests/fuzz/canvas/CanvasScript.h"
@@ -30,11 +31,11 @@ constexpr QRgb kBackground = 0xFF5A7896;
 // Enough for any order of clips and figures; few enough for the sanitizers' pace.
 constexpr int kMaxCommands = 64;
 
-// Points and types as GetPath gives them: every figure opens with a move, curves come
-// in pieces of three points, and a flattened path has none.
+// Points and types as GetPath gives them: all that its count said, every figure opening
+// with a move, curves in pieces of three points, and none in a flattened path.
 bool WellFormed(const CapturedPath& path)
 {
-    if (path.Size < 0 || path.Copied != int(path.Types.size()))
+    if (path.Size < 0 || path.Copied != path.Size)
         return false;
     int curve = 0;
     for (size_t i = 0; i < path.Types.size(); ++i) {
@@ -91,6 +92,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             else
                 clipRows.reset();
         }
+        fuzz::Check(script.StateKept(), "the canvas lost the text alignment or arc direction it was given");
         if (const auto& path = script.Captured())
             fuzz::Check(WellFormed(*path), "GetPath gave a path that is not well formed");
         if (!plain)
