@@ -500,7 +500,7 @@ void TCanvas::PaintRgn(const TRegion& region)
 void TCanvas::Draw(int x, int y, const TBitmap& bitmap)
 {
     // A bitmap whose far edge passes an int's range lies beyond any surface.
-    const auto beyond = [](int at, int size) { return int64_t(at) + size - 1 > std::numeric_limits<int32_t>::max(); };
+    const auto beyond = [](int at, int size) { return int64_t(at) + size > std::numeric_limits<int32_t>::max(); };
     if (beyond(x, bitmap.Width()) || beyond(y, bitmap.Height()))
         return;
     device_->Image(QRect(x, y, bitmap.Width(), bitmap.Height()), platform::BitmapImage(bitmap));

@@ -501,7 +501,7 @@ TEST(CanvasDraw, BitmapBeyondTheIntRangeDrawsNothing)
 {
     constexpr int kMax = std::numeric_limits<int>::max();
     TBitmap bmp(4, 3);
-    const TPoint corners[] = {{kMax - 2, 0}, {0, kMax - 1}, {kMax, kMax}, {kMax - 3, kMax - 2}};
+    const TPoint corners[] = {{kMax - 2, 0}, {kMax - 3, 0}, {0, kMax - 1}, {kMax, kMax}, {kMax - 3, kMax - 2}};
     for (const TPoint& at : corners) {
         TestSurface s(10, 10, qRgb(0, 255, 0));
         s.Canvas->Draw(at.X, at.Y, bmp);
