@@ -257,9 +257,14 @@ void PainterDevice::StrokePath(const CanvasPath& path)
 
 std::optional<QRectF> PainterDevice::Window() const
 {
-    if (!IsActive() || !painter_->worldTransform().isIdentity())
+    if (!IsActive())
         return std::nullopt;
-    return ShownWindow(Width(), Height(), pen_.Width);
+    bool invertible = false;
+    const QTransform back = painter_->combinedTransform().inverted(&invertible);
+    if (!invertible)
+        return std::nullopt;
+    // A unit more on every side: the figures' points are rounded to whole units before Qt maps them.
+    return back.mapRect(ShownWindow(Width(), Height(), pen_.Width)).adjusted(-1, -1, 1, 1);
 }
 
 void PainterDevice::Stroke(const QPainterPath& outline)

@@ -74,7 +74,7 @@ private:
     // The active painter, with the pen's look and mode, for Qt to paint.
     QPainter& Painting();
     // The device grown by the pen, in the painter's coordinates: what can show.
-    // None while the painter maps its coordinates (a metafile's replay).
+    // None when the painter's map cannot be undone, which shows nothing of any size.
     std::optional<QRectF> Window() const;
     void Stroke(const QPainterPath& outline);
     // Fill and outline in XOR mode, XORed on as one layer.

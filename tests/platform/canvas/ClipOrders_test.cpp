@@ -2,11 +2,9 @@
 // replayed metafile and on the printer: whatever came before, only the last clip
 // shows, and an empty one lets nothing through; once removed, no clip holds at all.
 #include "platform/canvas/Canvas.h"
-#include "platform/canvas/Printer.h"
-#include "platform/canvas/QtCanvas.h"
+#include "tests/support/DevicePictures.h"
 #include "tests/support/ImageCompare.h"
 #include "tests/support/PdfPages.h"
-#include "tests/support/TempDir.h"
 #include "tests/support/TestSurface.h"
 
 #include <gtest/gtest.h>
@@ -19,13 +17,16 @@
 #include <tuple>
 #include <vector>
 
+using testsupport::Drawing;
+using testsupport::OnBitmap;
+using testsupport::OnPainter;
+using testsupport::Printed;
+using testsupport::ReplayedMetafile;
 using testsupport::TestSurface;
 
 namespace {
 
 constexpr int W = 90, H = 70;
-// One dot is one pixel of the page's picture, and the widest picture fits on the page.
-constexpr int kPrinterDpi = 144;
 
 enum class Clip { None, Rect, Polygon, Ellipse, Rects, Empty };
 
@@ -78,56 +79,6 @@ void Scene(TCanvas& c)
     c.LineTo(34, 32);
     c.MoveTo(2, 50);
     c.LineTo(88, 12);
-}
-
-using Drawing = std::function<void(TCanvas&)>;
-
-std::optional<QImage> OnBitmap(QSize size, const Drawing& draw)
-{
-    TestSurface s(size.width(), size.height());
-    draw(*s.Canvas);
-    return s.Image.copy();
-}
-
-// The same image painted through Qt's painter, without the bitmap's own rasterizers.
-std::optional<QImage> OnPainter(QSize size, const Drawing& draw)
-{
-    QImage image(size, QImage::Format_RGB32);
-    image.fill(qRgb(0, 0, 0));
-    {
-        const std::unique_ptr<TCanvas> c = platform::CreatePaintDeviceCanvas(image);
-        draw(*c);
-    }
-    return image;
-}
-
-std::optional<QImage> ReplayedMetafile(QSize size, const Drawing& draw)
-{
-    TMetafile mf(size.width(), size.height());
-    {
-        TMetafileCanvas c(mf);
-        draw(c);
-    }
-    TestSurface s(size.width(), size.height());
-    s.Canvas->Draw(0, 0, mf);
-    return s.Image.copy();
-}
-
-// The first dots of the printable area, as the printed page shows them.
-std::optional<QImage> Printed(QSize size, const Drawing& draw)
-{
-    testsupport::TempDir dir;
-    const std::string pdf = dir.File("page.pdf");
-    TPrinter p;
-    testsupport::PrintToPdf(p.Printer(), pdf, kPrinterDpi);
-    p.BeginDoc();
-    draw(p.Canvas());
-    p.EndDoc();
-    const std::optional<QImage> page = testsupport::RasterisePdf(pdf, kPrinterDpi, dir.File("page"));
-    if (!page)
-        return std::nullopt;
-    const QPoint origin = p.Printer().pageRect(QPrinter::DevicePixel).topLeft().toPoint();
-    return page->copy(QRect(origin, size));
 }
 
 struct Target {
