@@ -185,7 +185,6 @@ private:
     unsigned align_ = TA_LEFT | TA_TOP;
     TArcDirection direction_ = AD_COUNTERCLOCKWISE;
     bool stateKept_ = true;
-    bool unboundedMade_ = false; // a polygon region without a rectangle
     std::optional<CapturedPath> captured_;
 };
 

@@ -41,46 +41,43 @@ QRegion NearPicture(const QRegion& clip, const QTransform& map, const QRectF& pi
     return clip.intersected(reach);
 }
 
-void Merge(std::vector<std::pair<int, int>>& runs)
-{
-    std::sort(runs.begin(), runs.end());
-    size_t kept = 0;
-    for (const auto& r : runs) {
-        if (kept > 0 && r.first <= runs[kept - 1].second)
-            runs[kept - 1].second = std::max(runs[kept - 1].second, r.second);
-        else
-            runs[kept++] = r;
-    }
-    runs.resize(kept);
-}
-
 } // namespace
 
 ClipRows::ClipRows(const QRegion& clip, const QTransform& map, int width, int height)
-    : width_(width), rows_(size_t(height))
+    : width_(width), starts_(size_t(height) + 1)
 {
     const int margin = WholeShift(map) ? 0 : 2;
     const QRectF picture(0, 0, width, height);
     for (const QRect& r : NearPicture(clip, map, picture.adjusted(-margin, -margin, margin, margin))) {
         const QRect m = Mapped(r, map, margin, picture);
         for (int y = m.top(); y <= m.bottom(); ++y)
-            rows_[size_t(y)].emplace_back(m.left(), m.right() + 1);
+            runs_.push_back({y, m.left(), m.right() + 1});
     }
-    if (margin > 0)
-        for (auto& runs : rows_)
-            Merge(runs);
+    std::sort(runs_.begin(), runs_.end());
+    size_t kept = 0; // runs that overlap or touch on a row become one
+    for (const Run& r : runs_) {
+        if (kept > 0 && runs_[kept - 1].Y == r.Y && r.First <= runs_[kept - 1].End)
+            runs_[kept - 1].End = std::max(runs_[kept - 1].End, r.End);
+        else
+            runs_[kept++] = r;
+    }
+    runs_.resize(kept);
+    for (const Run& r : runs_)
+        ++starts_[size_t(r.Y) + 1];
+    for (size_t y = 1; y < starts_.size(); ++y)
+        starts_[y] += starts_[y - 1];
 }
 
 bool ClipRows::Covers(int y, const QRgb* was, const QRgb* is) const
 {
-    const auto& runs = rows_[size_t(y)];
-    auto run = runs.begin();
+    auto run = runs_.begin() + std::ptrdiff_t(starts_[size_t(y)]);
+    const auto end = runs_.begin() + std::ptrdiff_t(starts_[size_t(y) + 1]);
     for (int x = 0; x < width_; ++x) {
         if (was[x] == is[x])
             continue;
-        while (run != runs.end() && run->second <= x)
+        while (run != end && run->End <= x)
             ++run;
-        if (run == runs.end() || run->first > x)
+        if (run == end || run->First > x)
             return false;
     }
     return true;

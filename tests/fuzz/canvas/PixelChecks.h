@@ -6,7 +6,6 @@
 #include <QRegion>
 #include <QTransform>
 
-#include <utility>
 #include <vector>
 
 namespace fuzz::canvas {
@@ -22,8 +21,14 @@ public:
     bool Covers(int y, const QRgb* was, const QRgb* is) const;
 
 private:
+    struct Run {
+        int Y, First, End; // [First, End) of row Y
+        bool operator<(const Run& o) const { return Y != o.Y ? Y < o.Y : First < o.First; }
+    };
+
     int width_;
-    std::vector<std::vector<std::pair<int, int>>> rows_; // [first, end) runs of each row
+    std::vector<Run> runs_;      // by row, then from left to right, none overlapping
+    std::vector<size_t> starts_; // each row's first run; one more for the end
 };
 
 // A copy of a picture, brought up to date after every command.

@@ -14,9 +14,9 @@ constexpr unsigned kLong = 0xF0;
 constexpr unsigned kGeometric = 1, kFlat = 2, kXor = 4, kClearPen = 8;
 // Path flags: the end in the low three bits.
 constexpr unsigned kEndBits = 7, kFlatten = 8, kCapture = 16;
-// Polygon clip flags: without a rectangle only when all of kUnbounded's bits are set,
-// as such a region costs the rows of its reach, whatever the surface.
-constexpr unsigned kWinding = 1, kUnbounded = 0x0E;
+// Polygon clip flags; without a rectangle only for polygons of at most kMaxUnboundedRows rows.
+constexpr unsigned kWinding = 1, kUnbounded = 2;
+constexpr int kMaxUnboundedRows = 2048;
 // Font flags.
 constexpr unsigned kItalic = 1, kUnderline = 2, kStrikeOut = 4, kShiftJis = 8;
 // Picture flags.

@@ -223,9 +223,11 @@ void ScriptReader::PlayClipPolygon(TCanvas& c)
     const TPolyFillMode mode = flags & kWinding ? WINDING : ALTERNATE;
     const std::vector<TPoint> points = Points(3, kMaxPoints);
     const int n = int(points.size());
-    // One region without a rectangle a script is enough to reach the call.
-    const bool unbounded = (flags & kUnbounded) == kUnbounded && !unboundedMade_;
-    unboundedMade_ = unboundedMade_ || unbounded;
+    // Without a rectangle a polygon costs its rows within the reach, whatever the surface:
+    // only polygons of few rows take that form here.
+    const auto [top, bottom] = std::minmax_element(points.begin(), points.end(),
+                                                   [](TPoint a, TPoint b) { return a.Y < b.Y; });
+    const bool unbounded = (flags & kUnbounded) && int64_t(bottom->Y) - top->Y <= kMaxUnboundedRows;
     Select(c, unbounded ? CreatePolygonRgn(points.data(), n, mode)
                         : CreatePolygonRgn(points.data(), n, mode, c.RegionBox()));
 }
