@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <limits>
 #include <numbers>
 #include <optional>
 
@@ -498,6 +499,10 @@ void TCanvas::PaintRgn(const TRegion& region)
 
 void TCanvas::Draw(int x, int y, const TBitmap& bitmap)
 {
+    // A bitmap whose far edge passes an int's range lies beyond any surface.
+    const auto beyond = [](int at, int size) { return int64_t(at) + size > std::numeric_limits<int32_t>::max(); };
+    if (beyond(x, bitmap.Width()) || beyond(y, bitmap.Height()))
+        return;
     device_->Image(QRect(x, y, bitmap.Width(), bitmap.Height()), platform::BitmapImage(bitmap));
 }
 
@@ -512,8 +517,9 @@ void TCanvas::StretchDraw(const TRect& rect, const TMetafile& metafile)
 {
     if (metafile.Width() <= 0 || metafile.Height() <= 0)
         return;
-    const QTransform t(double(rect.Width()) / metafile.Width(), 0, 0, double(rect.Height()) / metafile.Height(),
-                       rect.Left, rect.Top);
+    // In doubles: a rectangle as wide as the int's range overflows an int's difference.
+    const double width = double(rect.Right) - rect.Left, height = double(rect.Bottom) - rect.Top;
+    const QTransform t(width / metafile.Width(), 0, 0, height / metafile.Height(), rect.Left, rect.Top);
     platform::PlayMetafile(*metafile.Data().Record, *device_, t, state_->Clip ? &*state_->Clip : nullptr);
     ResyncDevice();
 }

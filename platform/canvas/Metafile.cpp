@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace platform {
 namespace {
@@ -14,7 +15,7 @@ public:
     TPoint Map(TPoint p) const
     {
         const QPointF q = t_.map(QPointF(p.X, p.Y));
-        return {int32_t(std::floor(q.x() + 0.5)), int32_t(std::floor(q.y() + 0.5))};
+        return {Rounded(q.x()), Rounded(q.y())};
     }
     QPointF Map(QPointF p) const { return t_.map(p); }
     QPainterPath Map(const QPainterPath& p) const { return t_.isIdentity() ? p : t_.map(p); }
@@ -35,6 +36,13 @@ public:
     }
 
 private:
+    // A point mapped beyond an int's range stays at its edge, farther than any surface.
+    static int32_t Rounded(double v)
+    {
+        constexpr double low = std::numeric_limits<int32_t>::min(), high = std::numeric_limits<int32_t>::max();
+        return int32_t(std::clamp(std::floor(v + 0.5), low, high));
+    }
+
     QTransform t_;
 };
 

@@ -291,9 +291,10 @@ void PainterDevice::Stroke(const QPainterPath& outline)
 void PainterDevice::XorShape(const QPainterPath& fill, const QPainterPath& outline)
 {
     const int margin = std::max(pen_.Width, 1) + 1;
-    QRect box = (fill.boundingRect() | outline.boundingRect()).toAlignedRect();
-    box.adjust(-margin, -margin, margin, margin);
-    box &= QRect(0, 0, Width(), Height());
+    // Cut to the device before whole pixels: a figure may reach an int's range.
+    const QRectF device(0, 0, Width(), Height());
+    const QRectF grown = (fill.boundingRect() | outline.boundingRect()).adjusted(-margin, -margin, margin, margin);
+    QRect box = (grown & device).toAlignedRect();
     if (clip_)
         box &= clip_->boundingRect();
     if (box.isEmpty())

@@ -52,21 +52,19 @@ std::vector<Edge> EdgesWithin(const QPolygon& polygon, int64_t top, int64_t bott
     return edges;
 }
 
-// Where the active edges cross row y, from left to right.
-std::vector<Crossing> Crossings(const std::vector<const Edge*>& active, int64_t y)
+// Where the active edges cross row y, from left to right, into xs.
+void Crossings(const std::vector<const Edge*>& active, int64_t y, std::vector<Crossing>& xs)
 {
-    std::vector<Crossing> xs;
-    xs.reserve(active.size());
+    xs.clear();
     for (const Edge* e : active)
         xs.push_back({CrossingX(*e, y), e->Winding});
     std::sort(xs.begin(), xs.end());
-    return xs;
 }
 
-// The inside of one row from its sorted crossings, cut to [left, right).
-Spans RowSpans(const std::vector<Crossing>& xs, Qt::FillRule rule, int64_t left, int64_t right)
+// The inside of one row from its sorted crossings, cut to [left, right), into spans.
+void RowSpans(const std::vector<Crossing>& xs, Qt::FillRule rule, int64_t left, int64_t right, Spans& spans)
 {
-    Spans spans;
+    spans.clear();
     int count = 0;
     bool in = false;
     int64_t start = 0;
@@ -82,13 +80,12 @@ Spans RowSpans(const std::vector<Crossing>& xs, Qt::FillRule rule, int64_t left,
             spans.emplace_back(int(l), int(r));
         in = nowIn;
     }
-    return spans;
 }
 
 // Rows of equal spans one under the other become one band: fewer rectangles.
 class BandBuilder {
 public:
-    void AddRow(int y, Spans spans)
+    void AddRow(int y, const Spans& spans)
     {
         if (y == bottom_ && spans == spans_) {
             ++bottom_;
@@ -97,7 +94,7 @@ public:
         Flush();
         top_ = y;
         bottom_ = y + 1;
-        spans_ = std::move(spans);
+        spans_ = spans;
     }
     QRegion Take()
     {
@@ -128,6 +125,9 @@ QRegion PolygonRegion(const QPolygon& polygon, Qt::FillRule rule, const QRect& w
     const int64_t left = within.left(), right = left + within.width();
     const std::vector<Edge> edges = EdgesWithin(polygon, top, bottom);
     std::vector<const Edge*> active;
+    // Kept from row to row: a polygon as tall as the reach has hundreds of thousands.
+    std::vector<Crossing> xs;
+    Spans spans;
     BandBuilder bands;
     size_t next = 0;
     for (int64_t y = edges.empty() ? bottom : edges.front().First; y < bottom; ++y) {
@@ -140,9 +140,10 @@ QRegion PolygonRegion(const QPolygon& polygon, Qt::FillRule rule, const QRect& w
             y = edges[next].First - 1;
             continue;
         }
-        Spans spans = RowSpans(Crossings(active, y), rule, left, right);
+        Crossings(active, y, xs);
+        RowSpans(xs, rule, left, right, spans);
         if (!spans.empty())
-            bands.AddRow(int(y), std::move(spans));
+            bands.AddRow(int(y), spans);
     }
     return bands.Take();
 }

@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <limits>
 #include <map>
 #include <string>
 
@@ -330,13 +331,18 @@ void Cp932Seeds()
 
 // ---- canvas scripts ----
 
+using fuzz::canvas::Figure;
+using fuzz::canvas::FigureCommand;
+using fuzz::canvas::PathCommand;
 using fuzz::canvas::PathEnd;
-using fuzz::canvas::PathFigure;
+using fuzz::canvas::PictureCommand;
 using fuzz::canvas::ScriptWriter;
-using fuzz::canvas::ShapeKind;
 using fuzz::canvas::Surface;
+using fuzz::canvas::SurfaceMap;
 
 constexpr int kFar = 1 << 30; // beyond the bitmap's own rasterizers
+constexpr int kMin = std::numeric_limits<int32_t>::min();
+constexpr int kMax = std::numeric_limits<int32_t>::max();
 
 TPen ScriptPen(int width, bool flat, TPenMode mode = pmCopy)
 {
@@ -345,26 +351,51 @@ TPen ScriptPen(int width, bool flat, TPenMode mode = pmCopy)
     return pen;
 }
 
-// An open figure of lines, stroked.
-PathFigure Stroked(std::vector<TPoint> points)
+// A figure of lines from a move, then a curve of three points if given, maybe closed.
+PathCommand PathOf(const std::vector<TPoint>& points, const std::vector<TPoint>& curve = {}, bool close = false,
+                   PathEnd end = PathEnd::Stroke)
 {
-    PathFigure figure;
-    figure.Points = std::move(points);
-    return figure;
+    PathCommand path;
+    path.End = end;
+    path.Figures.push_back({Figure::MoveTo, {points[0]}});
+    for (size_t i = 1; i < points.size(); ++i)
+        path.Figures.push_back({Figure::LineTo, {points[i]}});
+    if (!curve.empty())
+        path.Figures.push_back({Figure::PolyBezierTo, curve});
+    if (close)
+        path.Figures.push_back({Figure::Close, {}});
+    return path;
 }
 
-// Each on the bitmap and on Qt's painter alone.
+// The painter scaled unevenly, turned and shifted; the metafile stretched and shifted.
+const SurfaceMap kMapped{40, 24, 16, {30, -10}};
+const SurfaceMap kPlayback{48, 40, 0, {-7, 5}};
+
+struct SurfaceCase {
+    Surface Kind;
+    const char* Suffix;
+    SurfaceMap Map;
+};
+const std::vector<SurfaceCase> kEverySurface = {
+    {Surface::Bitmap, "_bitmap", {}},
+    {Surface::Painter, "_painter", {}},
+    {Surface::MappedPainter, "_mapped", kMapped},
+    {Surface::Metafile, "_metafile", kPlayback},
+};
+
+// Each on every surface.
 void CanvasSeed(const std::string& name, int width, int height, const std::function<void(ScriptWriter&)>& write)
 {
-    for (const auto& [surface, suffix] : {std::pair{Surface::Bitmap, "_bitmap"}, std::pair{Surface::Painter, "_painter"}}) {
-        ScriptWriter script(surface, width, height);
+    for (const SurfaceCase& surface : kEverySurface) {
+        ScriptWriter script(surface.Kind, width, height, surface.Map);
         write(script);
-        Seed("canvas", name + suffix + ".canvas", script.Bytes());
+        Seed("canvas", name + surface.Suffix + ".canvas", script.Bytes());
     }
 }
 
 // Clips removed before lines that Qt draws with the pen it drew with inside them,
-// which once crashed or stayed clipped; then every command once.
+// which once crashed or stayed clipped; every command once, and every call of the
+// canvas; the renderer's route from a huge curve to a region, and huge ellipse clips.
 void CanvasSeeds()
 {
     CanvasSeed("rects_clip_removed_flat_polylines", 100, 100, [](ScriptWriter& s) {
@@ -373,7 +404,7 @@ void CanvasSeeds()
     });
     CanvasSeed("polygon_clip_removed_far_line", 97, 313, [](ScriptWriter& s) {
         s.ClipPolygon({{27, 117}, {89, -1}, {65, 151}}, WINDING);
-        s.Path(Stroked({{30, 120}, {80, 10}, {-kFar, 140}})).ClipNone().Line({-909758134, 306}, {316559703, 209});
+        s.Path(PathOf({{30, 120}, {80, 10}, {-kFar, 140}})).ClipNone().Line({-909758134, 306}, {316559703, 209});
     });
     CanvasSeed("polygon_clip_removed_lines", 100, 100, [](ScriptWriter& s) {
         s.ClipPolygon({{10, 10}, {90, 10}, {50, 90}}, WINDING).Line({0, 0}, {99, 99});
@@ -388,19 +419,82 @@ void CanvasSeeds()
     });
     CanvasSeed("rect_clip_removed_far_path", 601, 401, [](ScriptWriter& s) {
         s.ClipRect({73, 128, 528, 355}).Line({-kFar, 200}, {kFar, 300}).ClipNone();
-        s.Path(Stroked({{-kFar, 390}, {300, 10}, {kFar, 390}}));
+        s.Path(PathOf({{-kFar, 390}, {300, 10}, {kFar, 390}}));
     });
     CanvasSeed("every_command", 160, 120, [](ScriptWriter& s) {
         s.ClipEllipse({5, 5, 150, 110}).Pen(ScriptPen(9, false, pmXor)).Brush({RGB(200, 40, 40), bsSolid});
-        s.Shape(ShapeKind::Rectangle, {{10, 10}, {80, 60}}).Shape(ShapeKind::Ellipse, {{40, 20}, {140, 100}});
-        s.Shape(ShapeKind::Polygon, {{3, 100}, {80, 2}, {150, 110}}).Shape(ShapeKind::Region, {{60, 60}, {70, 90}});
-        s.Shape(ShapeKind::Pie, {{20, 20}, {120, 100}, {150, 0}, {0, 60}});
+        s.Draw({Figure::Rectangle, {{10, 10}, {80, 60}}}).Draw({Figure::Ellipse, {{40, 20}, {140, 100}}});
+        s.Draw({Figure::Polygon, {{3, 100}, {80, 2}, {150, 110}}}).Draw({Figure::Region, {{60, 60}, {70, 90}}});
+        s.Draw({Figure::Pie, {{20, 20}, {120, 100}, {150, 0}, {0, 60}}});
         s.Text({20, 30}, -24, 300, "Folioset");
-        s.Path({{{10, 110}, {70, 5}}, {{90, 30}, {150, 60}, {20, 100}}, true, PathEnd::StrokeAndFill});
+        s.Path(PathOf({{10, 110}, {70, 5}}, {{90, 30}, {150, 60}, {20, 100}}, true, PathEnd::StrokeAndFill));
         s.ClipPolygon({{0, 0}, {kFar, 50}, {-kFar, 110}}, ALTERNATE).Pen(ScriptPen(3, true)).Brush({clWhite, bsClear});
         s.Polyline({{-kFar, -kFar}, {80, 60}, {kFar, 0}}).ClipRects({{0, 0, 20, 120}, {40, 20, 70, 50}});
-        s.Path({{{5, 5}, {150, 100}}, {}, false, PathEnd::Fill}).ClipNone().Line({0, 119}, {159, 0});
+        s.Path(PathOf({{5, 5}, {150, 100}}, {}, false, PathEnd::Fill)).ClipNone().Line({0, 119}, {159, 0});
     });
+    CanvasSeed("every_call", 200, 150, [](ScriptWriter& s) {
+        s.Pen(ScriptPen(4, false)).Brush({RGB(40, 40, 220), bsSolid}).ArcDirection(AD_CLOCKWISE);
+        s.Draw({Figure::Arc, {{10, 10}, {120, 90}, {0, 0}, {200, 60}}});
+        s.Draw({Figure::MoveTo, {{190, 140}}}).Draw({Figure::ArcTo, {{60, 40}, {180, 140}, {60, 150}, {200, 0}}});
+        s.Draw({Figure::LineTo, {{5, 140}}}).ArcDirection(AD_COUNTERCLOCKWISE);
+        s.Draw({Figure::Chord, {{30, 30}, {170, 120}, {0, 150}, {200, 20}}});
+        s.Draw({Figure::PolyBezier, {{0, 75}, {60, -40}, {140, 190}, {199, 75}, {150, 0}, {50, 0}, {100, 149}}});
+        s.Draw({Figure::PolyBezierTo, {{20, 20}, {40, 130}, {100, 75}}});
+        TLogFont font;
+        font.lfHeight = 22;
+        font.lfWidth = 9;
+        font.lfEscapement = 450;
+        font.lfOrientation = 900;
+        font.lfWeight = FW_BOLD;
+        font.lfItalic = font.lfUnderline = font.lfStrikeOut = true;
+        font.lfCharSet = SHIFTJIS_CHARSET;
+        font.lfFaceName = platform::Utf8ToCp932("ＭＳ ゴシック");
+        s.Font(font, RGB(250, 200, 0)).Align(TA_CENTER | TA_BASELINE);
+        s.Draw({Figure::Text, {{100, 75}}, platform::Utf8ToCp932("図面 Folio")}).Align(TA_RIGHT | TA_BOTTOM);
+        s.Draw({Figure::Text, {{199, 149}}, "set"});
+        s.Image({20, 12, RGB(250, 0, 0), RGB(0, 250, 0), 0, false, {150, 5, 150, 5}});
+        s.Picture({30, 20, RGB(0, 0, 0), RGB(250, 250, 0), 3, false, {10, 100, 10, 100}});
+        s.Picture({30, 20, RGB(250, 0, 250), RGB(0, 250, 250), 5, true, {90, 90, 190, 145}});
+        PathCommand flattened = PathOf({{10, 10}, {190, 20}}, {{150, 160}, {40, -50}, {10, 140}}, true, PathEnd::Fill);
+        flattened.Flatten = flattened.Capture = true;
+        s.Path(flattened);
+        PathCommand aborted = PathOf({{0, 0}, {199, 149}}, {}, false, PathEnd::Abort);
+        aborted.Figures.push_back({Figure::Ellipse, {{20, 20}, {180, 130}}});
+        aborted.Capture = true;
+        s.Path(aborted);
+        PathCommand figures;
+        figures.End = PathEnd::Clip;
+        figures.Capture = true;
+        figures.Figures = {{Figure::Rectangle, {{5, 5}, {100, 80}}}, {Figure::Pie, {{60, 30}, {190, 140}, {0, 0}, {200, 0}}},
+                           {Figure::Chord, {{10, 60}, {120, 145}, {0, 150}, {200, 100}}},
+                           {Figure::Arc, {{100, 0}, {200, 100}, {100, 50}, {150, 0}}},
+                           {Figure::ArcTo, {{0, 90}, {60, 150}, {0, 100}, {60, 150}}},
+                           {Figure::Polygon, {{150, 10}, {190, 40}, {160, 70}}}, {Figure::Polyline, {{0, 149}, {199, 0}}},
+                           {Figure::Text, {{50, 50}}, "lost"}};
+        s.Path(figures).Pen(ScriptPen(2, true, pmXor)).Draw({Figure::Polygon, {{-kFar, 0}, {kFar, 75}, {0, kFar}}});
+        PathCommand painted = PathOf({{0, 0}, {199, 0}}, {{199, 149}, {0, 149}, {100, 70}}, true, PathEnd::Paint);
+        s.ClipNone().Path(painted).ClipPolygon({{0, 0}, {kFar, 60}, {-kFar, 149}}, WINDING, false);
+        s.Draw({Figure::Region, {{kMin, kMin}, {kMax, kMax}}}).Text({150, 10}, 18, -450, "Aa");
+        s.ClipRects({{0, 0, 150, 100}, {50, 50, 200, 150}, {20, 20, 180, 130}, {60, 10, 90, 140}},
+                    {RGN_COPY, RGN_XOR, RGN_AND, RGN_DIFF});
+        s.Picture({64, 64, RGB(10, 10, 10), RGB(240, 240, 240), 15, true, {kMin, kMin, kMax, kMax}});
+        s.Image({64, 64, RGB(90, 0, 0), RGB(0, 90, 0), 0, false, {-30, 120, -30, 120}});
+        s.Pen(ScriptPen(7, true)).Draw({Figure::Arc, {{kMin, kMin}, {kMax, kMax}, {0, 0}, {1, 1}}});
+    });
+    // The renderer's route: a curve into a path, then the path's region, as a clip and painted.
+    CanvasSeed("huge_curve_region", 320, 240, [](ScriptWriter& s) {
+        PathCommand curve;
+        curve.End = PathEnd::Clip;
+        curve.Figures = {{Figure::PolyBezier, {{kMin, 120}, {160, kMin}, {160, kMax}, {kMax, 120}}}};
+        s.Path(curve).Pen(ScriptPen(3, false)).Line({0, 0}, {319, 239}).ClipNone();
+        curve.End = PathEnd::Paint;
+        curve.Figures.push_back({Figure::PolyBezier, {{0, kMax}, {kMin, 0}, {kMax, 0}, {319, kMin}}});
+        s.Brush({RGB(250, 120, 0), bsSolid}).Path(curve);
+    });
+    ScriptWriter ellipses(Surface::Bitmap, fuzz::canvas::kMaxSide, fuzz::canvas::kMaxSide);
+    for (int i = 0; i < 64; ++i)
+        ellipses.ClipEllipse({kMin, kMin, kMax, kMax});
+    Seed("canvas", "huge_clip_ellipses_bitmap.canvas", ellipses.Bytes());
 }
 
 } // namespace

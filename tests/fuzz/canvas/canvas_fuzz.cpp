@@ -1,23 +1,29 @@
-// Canvas commands from any bytes (CanvasScript.h), on the bitmap and on Qt's painter
-// alone: clips of every kind selected and removed, pens of every width, end and mode,
-// lines, paths, fills and texts, with coordinates as large as an int holds. Nothing
-// may fault; while a clip is selected no command may change a pixel outside it, and
-// while none is, a figure in copy mode paints all it paints on a fresh surface.
-#include "platform/canvas/QtCanvas.h"
+// Canvas commands from any bytes (CanvasScript.h) on the bitmap, on Qt's painter alone
+// and mapping the canvas's coordinates, and recorded in a metafile played back on the
+// bitmap after every command: clips of every kind selected and removed, pens of every
+// width, end and mode, figures and paths of every kind, fonts, texts and pictures,
+// with coordinates as large as an int holds. Nothing may fault; while a clip is
+// selected no command may change a pixel outside it, and while none is, a figure in
+// copy mode paints all it paints on a fresh surface; a captured path is well formed,
+// and the text alignment and arc direction are those last set.
+#include "platform/canvas/Region.h"
 #include "tests/fuzz/FuzzSupport.h"
 #include "tests/fuzz/canvas/CanvasScript.h"
+#include "tests/fuzz/canvas/PixelChecks.h"
+#include "tests/fuzz/canvas/ScriptSurface.h"
 
-#include <QImage>
-
+#include <algorithm>
 #include <cstdint>
-#include <cstring>
-#include <memory>
 #include <optional>
 #include <string_view>
 
-using fuzz::canvas::Op;
+using fuzz::canvas::CapturedPath;
+using fuzz::canvas::ClipRows;
+using fuzz::canvas::Scratch;
 using fuzz::canvas::ScriptReader;
-using fuzz::canvas::Surface;
+using fuzz::canvas::ScriptSurface;
+using fuzz::canvas::Shadow;
+using fuzz::canvas::ShowsAllOf;
 
 namespace {
 
@@ -25,58 +31,37 @@ constexpr QRgb kBackground = 0xFF5A7896;
 // Enough for any order of clips and figures; few enough for the sanitizers' pace.
 constexpr int kMaxCommands = 64;
 
-std::unique_ptr<TCanvas> CanvasOn(QImage& image, Surface surface)
+// Points and types as GetPath gives them: all that its count said, every figure opening
+// with a move, curves in pieces of three points, and none in a flattened path.
+bool WellFormed(const CapturedPath& path)
 {
-    return surface == Surface::Painter ? platform::CreatePaintDeviceCanvas(image) : platform::CreateImageCanvas(image);
-}
-
-// Whether every pixel that after changed from before lies in clip.
-bool ChangedOnlyWithin(const QImage& before, const QImage& after, const TRegion& clip)
-{
-    const size_t rowBytes = size_t(after.width()) * sizeof(QRgb);
-    for (int y = 0; y < after.height(); ++y) {
-        const auto* was = reinterpret_cast<const QRgb*>(before.constScanLine(y));
-        const auto* is = reinterpret_cast<const QRgb*>(after.constScanLine(y));
-        if (std::memcmp(was, is, rowBytes) == 0)
-            continue;
-        for (int x = 0; x < after.width(); ++x)
-            if (was[x] != is[x] && !clip.Contains(x, y))
-                return false;
+    if (path.Size < 0 || path.Copied != path.Size)
+        return false;
+    int curve = 0;
+    for (size_t i = 0; i < path.Types.size(); ++i) {
+        const unsigned kind = path.Types[i] & PT_MOVETO;
+        if ((i == 0 && kind != PT_MOVETO) || (kind != PT_MOVETO && kind != PT_LINETO && kind != PT_BEZIERTO))
+            return false;
+        if (kind != PT_BEZIERTO && curve % 3 != 0)
+            return false;
+        curve = kind == PT_BEZIERTO ? curve + 1 : 0;
     }
-    return true;
+    const bool curved = std::any_of(path.Types.begin(), path.Types.end(),
+                                    [](unsigned char t) { return (t & PT_MOVETO) == PT_BEZIERTO; });
+    return curve % 3 == 0 && !(path.Flattened && curved);
 }
 
-// Whether every pixel that fresh shows over the background shows the same in image.
-bool ShowsAllOf(const QImage& image, const QImage& fresh)
+// The next command of script played on fresh, a surface of the same kind that never
+// had a clip, with c's pen, brush and arc direction, from the position it started at.
+void PlayFresh(ScriptReader script, const TCanvas& c, TPoint from, ScriptSurface& fresh)
 {
-    for (int y = 0; y < fresh.height(); ++y) {
-        const auto* is = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-        const auto* shown = reinterpret_cast<const QRgb*>(fresh.constScanLine(y));
-        for (int x = 0; x < fresh.width(); ++x)
-            if (shown[x] != kBackground && is[x] != shown[x])
-                return false;
-    }
-    return true;
-}
-
-// A figure whose pixels follow from the canvas's pen and brush alone: text, whose
-// glyphs may be blended, and commands that draw nothing are left out.
-bool PlainFigure(Op op, const TCanvas& c)
-{
-    const bool figure = op == Op::Line || op == Op::Polyline || op == Op::Path || op == Op::Shape;
-    return figure && c.Pen.Mode == pmCopy;
-}
-
-// The next command of script played on a fresh surface of the same kind, with c's pen and brush.
-QImage OnFreshSurface(ScriptReader script, const TCanvas& c)
-{
-    QImage image(c.Width(), c.Height(), QImage::Format_RGB32);
-    image.fill(kBackground);
-    const std::unique_ptr<TCanvas> fresh = CanvasOn(image, script.SurfaceKind());
-    fresh->Pen = c.Pen;
-    fresh->Brush = c.Brush;
-    script.PlayNext(*fresh);
-    return image;
+    TCanvas& f = fresh.Canvas();
+    f.Pen = c.Pen;
+    f.Brush = c.Brush;
+    f.SetArcDirection(c.ArcDirection());
+    f.MoveTo(from.X, from.Y);
+    script.PlayNext(f);
+    fresh.Show();
 }
 
 } // namespace
@@ -85,21 +70,38 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     fuzz::StartQt();
     ScriptReader script(std::string_view(reinterpret_cast<const char*>(data), size));
-    QImage image(script.Width(), script.Height(), QImage::Format_RGB32);
-    image.fill(kBackground);
-    const std::unique_ptr<TCanvas> canvas = CanvasOn(image, script.SurfaceKind());
+    const int w = script.Width(), h = script.Height();
+    ScriptSurface surface(script.SurfaceKind(), w, h, script.Map(), kBackground, Scratch::Surface);
+    std::optional<ScriptSurface> fresh;
+    Shadow shadow(surface.Image());
+    std::optional<ClipRows> clipRows; // the selected clip's pixels
+    unsigned selections = 0;
     for (int i = 0; i < kMaxCommands; ++i) {
-        const std::optional<TRegion> clip = script.Clip();
-        const QImage before = clip ? image.copy() : QImage();
-        const bool plain = !clip && PlainFigure(script.NextOp(), *canvas);
+        const bool plain = !script.Clip() && script.NextPaintsPlainly(surface.Canvas());
         const ScriptReader next = script;
-        if (!script.PlayNext(*canvas))
+        const TPoint from = surface.Canvas().PenPos();
+        if (!script.PlayNext(surface.Canvas()))
             break;
-        if (clip)
-            fuzz::Check(ChangedOnlyWithin(before, image, *clip), "a command drew outside the selected clip");
-        else if (plain)
-            fuzz::Check(ShowsAllOf(image, OnFreshSurface(next, *canvas)),
-                        "with no clip a figure left out what it paints on a fresh surface");
+        surface.Show();
+        fuzz::Check(shadow.ChangedOnlyWithin(surface.Image(), clipRows ? &*clipRows : nullptr),
+                    "a command drew outside the selected clip");
+        if (script.Selections() != selections) {
+            selections = script.Selections();
+            if (script.Clip())
+                clipRows.emplace(platform::ToQRegion(*script.Clip()), surface.Map(), w, h);
+            else
+                clipRows.reset();
+        }
+        fuzz::Check(script.StateKept(), "the canvas lost the text alignment or arc direction it was given");
+        if (const auto& path = script.Captured())
+            fuzz::Check(WellFormed(*path), "GetPath gave a path that is not well formed");
+        if (!plain)
+            continue;
+        if (!fresh)
+            fresh.emplace(script.SurfaceKind(), w, h, script.Map(), kBackground, Scratch::Fresh);
+        PlayFresh(next, surface.Canvas(), from, *fresh);
+        fuzz::Check(ShowsAllOf(surface.Image(), fresh->Image(), kBackground),
+                    "with no clip a figure left out what it paints on a fresh surface");
     }
     return 0;
 }

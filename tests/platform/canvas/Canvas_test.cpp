@@ -262,6 +262,9 @@ INSTANTIATE_TEST_SUITE_P(
                 }},
         XorCase{"rectangle-frame", [](TCanvas& c) { c.Brush.Style = bsClear; c.Rectangle(3, 3, 40, 30); }},
         XorCase{"rectangle-filled", [](TCanvas& c) { c.Rectangle(3, 3, 40, 30); }},
+        XorCase{"rectangle-to-the-int-range-edge", [](TCanvas& c) {
+                    c.Rectangle(3, 3, std::numeric_limits<int>::max(), std::numeric_limits<int>::max());
+                }},
         XorCase{"ellipse-outline", [](TCanvas& c) { c.Brush.Style = bsClear; c.Ellipse(2, 2, 45, 37); }},
         XorCase{"ellipse-filled", [](TCanvas& c) { c.Ellipse(2, 2, 45, 37); }},
         XorCase{"circle-small", [](TCanvas& c) { c.Brush.Style = bsClear; c.Ellipse(10, 10, 19, 19); }},
@@ -490,6 +493,20 @@ TEST(CanvasDraw, BitmapIsCopiedWhateverThePenMode)
     s.Canvas->Draw(5, 6, bmp);
     EXPECT_EQ(InkBounds(s.Image, 0x00FF00), QRect(5, 6, 4, 3));
     EXPECT_EQ(s.At(6, 7), 0x0000FFu);
+}
+
+// A bitmap whose far edge passes an int's range lies beyond any surface: nothing shows,
+// and its rectangle overflows nothing.
+TEST(CanvasDraw, BitmapBeyondTheIntRangeDrawsNothing)
+{
+    constexpr int kMax = std::numeric_limits<int>::max();
+    TBitmap bmp(4, 3);
+    const TPoint corners[] = {{kMax - 2, 0}, {kMax - 3, 0}, {0, kMax - 1}, {kMax, kMax}, {kMax - 3, kMax - 2}};
+    for (const TPoint& at : corners) {
+        TestSurface s(10, 10, qRgb(0, 255, 0));
+        s.Canvas->Draw(at.X, at.Y, bmp);
+        EXPECT_TRUE(InkBounds(s.Image, 0x00FF00).isNull()) << at.X << "," << at.Y;
+    }
 }
 
 TEST(CanvasDraw, ShapesMatchTheirGolden)

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 using testsupport::InkBounds;
 using testsupport::SameImage;
 using testsupport::TestSurface;
@@ -12,6 +14,8 @@ using testsupport::TestSurface;
 namespace {
 
 constexpr int W = 90, H = 70;
+constexpr int kIntMin = std::numeric_limits<int>::min();
+constexpr int kIntMax = std::numeric_limits<int>::max();
 
 // A bit of everything the renderer does, kept 10 pixels off the right and bottom.
 void Scene(TCanvas& c)
@@ -109,18 +113,52 @@ TEST(Metafile, ReplayStaysInTheTargetsClipAndRestoresItsState)
     EXPECT_EQ(s.At(85, 65), 0xFF00FFu);
 }
 
+// A filled rectangle of a metafile scaled into the target's rectangle, also into one
+// as wide as an int's range.
 TEST(Metafile, StretchDrawScalesIntoTheRectangle)
 {
-    TMetafile mf(20, 20);
+    struct TStretchCase {
+        const char* Name;
+        int Side;      // the metafile's
+        TRect Filled;  // in the metafile
+        TRect Into;
+        QRect Ink;     // on a 50 by 50 surface
+    };
+    const TStretchCase cases[] = {
+        {"doubled", 20, {2, 2, 10, 10}, {0, 0, 40, 40}, QRect(4, 4, 16, 16)},
+        {"across the int range", 2, {0, 0, 2, 2}, {kIntMin, kIntMin, kIntMax, kIntMax}, QRect(0, 0, 50, 50)},
+    };
+    for (const TStretchCase& c : cases) {
+        TMetafile mf(c.Side, c.Side);
+        {
+            TMetafileCanvas m(mf);
+            m.Pen.Style = psClear;
+            m.Brush = TBrush{clWhite, bsSolid};
+            m.Rectangle(c.Filled.Left, c.Filled.Top, c.Filled.Right, c.Filled.Bottom);
+        }
+        TestSurface s(50, 50);
+        s.Canvas->StretchDraw(c.Into, mf);
+        EXPECT_EQ(InkBounds(s.Image, 0), c.Ink) << c.Name;
+    }
+}
+
+// A recorded line whose end the replay maps beyond an int's range keeps its course
+// across the surface.
+TEST(Metafile, ALineMappedBeyondTheIntRangeKeepsItsCourse)
+{
+    TMetafile mf(10, 10);
     {
         TMetafileCanvas c(mf);
-        c.Pen.Style = psClear;
-        c.Brush = TBrush{clWhite, bsSolid};
-        c.Rectangle(2, 2, 10, 10);
+        c.Pen.Color = clWhite;
+        c.MoveTo(0, 0);
+        c.LineTo(20, 20);
     }
     TestSurface s(50, 50);
-    s.Canvas->StretchDraw(TRect{0, 0, 40, 40}, mf);
-    EXPECT_EQ(InkBounds(s.Image, 0), QRect(4, 4, 16, 16));
+    s.Canvas->StretchDraw(TRect{0, 0, kIntMax, kIntMax}, mf);
+    EXPECT_EQ(InkBounds(s.Image, 0), QRect(0, 0, 50, 50));
+    for (int i = 0; i < 50; ++i)
+        EXPECT_EQ(s.At(i, i), 0xFFFFFFu) << i;
+    EXPECT_EQ(s.At(0, 49), 0u);
 }
 
 TEST(Metafile, RecordingIsCompleteWhenItsCanvasGoes)
