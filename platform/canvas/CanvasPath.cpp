@@ -77,7 +77,7 @@ void CanvasPath::CloseFigure()
     figureOpen_ = false;
 }
 
-void CanvasPath::Flatten(const QRectF* window)
+void CanvasPath::Flatten(const QRectF* window, Cut cut)
 {
     std::vector<TPoint> points;
     std::vector<unsigned char> types;
@@ -88,7 +88,7 @@ void CanvasPath::Flatten(const QRectF* window)
             continue;
         }
         const unsigned char close = types_[i + 2] & PT_CLOSEFIGURE;
-        for (const QPointF& q : FlattenCubic(F(points.back()), F(points_[i]), F(points_[i + 1]), F(points_[i + 2]), window)) {
+        for (const QPointF& q : FlattenCubic(F(points.back()), F(points_[i]), F(points_[i + 1]), F(points_[i + 2]), window, cut)) {
             const TPoint p = RoundPoint(q);
             if (p == points.back())
                 continue;
@@ -148,7 +148,7 @@ QPainterPath CanvasPath::Area() const
 std::vector<QPolygon> CanvasPath::Polygons(const QRectF* window) const
 {
     CanvasPath flat = *this;
-    flat.Flatten(window);
+    flat.Flatten(window, Cut::Any);
     std::vector<QPolygon> polygons;
     for (size_t i = 0; i < flat.points_.size(); ++i) {
         if (Kind(flat.types_[i]) == PT_MOVETO || polygons.empty())

@@ -2,6 +2,7 @@
 // The canvas's current path as the original platform keeps it: integer device
 // points with point types, cut into figures at their move-to points.
 #include "platform/canvas/Canvas.h"
+#include "platform/canvas/Flatten.h"
 
 #include <QPainterPath>
 #include <QPolygon>
@@ -32,7 +33,7 @@ public:
 
     // Curves become straight segments through integer points, cut for window as
     // FlattenCubic does.
-    void Flatten(const QRectF* window = nullptr);
+    void Flatten(const QRectF* window = nullptr, Cut cut = Cut::Large);
 
     const std::vector<TPoint>& Points() const { return points_; }
     const std::vector<unsigned char>& Types() const { return types_; }
@@ -43,7 +44,8 @@ public:
     bool OpenStraight() const;
     // The figures as filled: all closed, even-odd.
     QPainterPath Area() const;
-    // The figures flattened for window as Flatten does, one polygon each.
+    // The figures flattened for window as Flatten does, one polygon each; as they are
+    // filled, not walked, every curve is cut for the window.
     std::vector<QPolygon> Polygons(const QRectF* window = nullptr) const;
 
 private:

@@ -97,12 +97,12 @@ void AddSteps(std::vector<QPointF>& out, const Cubic& c, int n, int first, int l
 
 } // namespace
 
-std::vector<QPointF> FlattenCubic(QPointF p0, QPointF c1, QPointF c2, QPointF p3, const QRectF* window)
+std::vector<QPointF> FlattenCubic(QPointF p0, QPointF c1, QPointF c2, QPointF p3, const QRectF* window, Cut cut)
 {
     const Cubic c{p0, c1, c2, p3};
     const int n = std::max(1, Steps(c));
     std::vector<QPointF> out;
-    AddSteps(out, c, n, 0, n, n > kMaxUniformSteps ? window : nullptr);
+    AddSteps(out, c, n, 0, n, cut == Cut::Any || n > kMaxUniformSteps ? window : nullptr);
     return out;
 }
 

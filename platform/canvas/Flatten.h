@@ -17,9 +17,11 @@ namespace platform {
 // so large that its steps run to thousands leaves out each run of steps whose part
 // of the curve lies on one side beside the window, the run becoming its chord: the
 // steps that reach the window are the whole curve's, so the window shows the same,
-// and the points stay few however large the curve.
+// and the points stay few however large the curve. Cut::Any cuts a curve of any
+// length so, for a region: a dash pattern walked along the path would change its phase.
+enum class Cut { Large, Any };
 std::vector<QPointF> FlattenCubic(QPointF p0, QPointF c1, QPointF c2, QPointF p3,
-                                  const QRectF* window = nullptr);
+                                  const QRectF* window = nullptr, Cut cut = Cut::Large);
 
 // The window that can show on a surface of width × height pixels drawn with a pen
 // of penWidth: the surface grown by the pen and a pixel's rounding on every side.

@@ -359,6 +359,7 @@ struct HugeFigure {
     const char* Name;
     std::function<void(TCanvas&)> Draw;
     bool Empty; // nothing of it reaches the surface's rim
+    bool Walkable = true; // so large that a path walked along keeps few of its steps too
 };
 
 constexpr int kMin = std::numeric_limits<int>::min(), kMax = std::numeric_limits<int>::max();
@@ -376,12 +377,14 @@ const HugeFigure kHugeFigures[] = {
     {"pie, a radius through the surface",
      [](TCanvas& c) { c.Pie(-2000000000, -1000, 2000000000, kMax, 30, 0, -1000000000, 0); }, false},
     {"circle of the surface's size", [](TCanvas& c) { c.Ellipse(-20, -30, 80, 70); }, false},
+    {"tall ellipse across the surface, in a thousand steps a quarter",
+     [](TCanvas& c) { c.Ellipse(20, -10000000, 50, 10000000); }, false, false},
 };
 
 } // namespace
 
 // Within the rim, a figure's region is what the whole figure's polygons hold, however
-// large it is, while its flattened path keeps few points.
+// large it is, from few points, and its flattened path keeps few points too.
 TEST(CanvasPath, AHugeFigureRegionIsTheWholeFiguresAtTheSurface)
 {
     for (const HugeFigure& f : kHugeFigures) {
@@ -399,6 +402,13 @@ TEST(CanvasPath, AHugeFigureRegionIsTheWholeFiguresAtTheSurface)
         const QRegion region = platform::ToQRegion(c.PathToRegion());
         EXPECT_TRUE(region.xored(expected).isEmpty()) << f.Name;
         EXPECT_EQ(region.isEmpty(), f.Empty) << f.Name;
+        const QRectF window = QRectF(within).adjusted(-2, -2, 2, 2);
+        size_t points = 0;
+        for (const QPolygon& p : whole.Polygons(&window))
+            points += p.size();
+        EXPECT_LT(points, 400u) << f.Name;
+        if (!f.Walkable)
+            continue;
         c.BeginPath();
         f.Draw(c);
         c.EndPath();
