@@ -13,6 +13,11 @@
 
 namespace platform {
 
+// Device pixels beyond any device, a printer's margins included (an A0 page at 9600
+// dots an inch is 449,000 dots tall), with room for a picture played back larger
+// before Qt's coordinates overflow.
+inline constexpr QRect kBeyondAnyDevice{-(1 << 22), -(1 << 22), 1 << 23, 1 << 23};
+
 // One TextOut: the text is already UTF-16; Scale grows the glyphs when a
 // metafile is replayed into a larger rectangle.
 struct TextItem {

@@ -94,11 +94,6 @@ private:
 
 QColor ToQColor(TColor color);
 
-// Device pixels beyond any device, a printer's margins included (an A0 page at 9600
-// dots an inch is 449,000 dots tall), with room for a picture played back larger
-// before Qt's coordinates overflow.
-inline constexpr QRect kBeyondAnyDevice{-(1 << 22), -(1 << 22), 1 << 23, 1 << 23};
-
 // Removes the painter's clip: afterwards it shows all its device can, its margins too,
 // with every pen, brush and image.
 void RemoveClip(QPainter& painter);

@@ -161,6 +161,36 @@ TEST(Metafile, ALineMappedBeyondTheIntRangeKeepsItsCourse)
     EXPECT_EQ(s.At(0, 49), 0u);
 }
 
+// A recorded clip far off the surface stays off it when the replay maps it beyond an
+// int's range, and what it clips shows nowhere.
+TEST(Metafile, AClipMappedBeyondTheIntRangeStaysOffTheSurface)
+{
+    struct TFarClipCase {
+        const char* Name;
+        TRect Clip; // in the metafile, whose side is 10
+        TRect Into;
+    };
+    const TFarClipCase cases[] = {
+        {"far above, grown 200 times", {-3, -1073741824, 14, -1}, {0, 0, 2000, 2000}},
+        {"far left, grown 200 times", {-1073741824, -3, -1, 14}, {0, 0, 2000, 2000}},
+        {"across the int range", {kIntMin, kIntMin, -1, -1}, {0, 0, kIntMax, kIntMax}},
+    };
+    for (const TFarClipCase& c : cases) {
+        TMetafile mf(10, 10);
+        {
+            TMetafileCanvas m(mf);
+            const TRegion clip = CreateRectRgn(c.Clip.Left, c.Clip.Top, c.Clip.Right, c.Clip.Bottom);
+            m.SelectClipRgn(&clip);
+            m.Pen.Style = psClear;
+            m.Brush = TBrush{clWhite, bsSolid};
+            m.Rectangle(-5, -5, 15, 15);
+        }
+        TestSurface s(50, 50);
+        s.Canvas->StretchDraw(c.Into, mf);
+        EXPECT_TRUE(InkBounds(s.Image, 0).isEmpty()) << c.Name;
+    }
+}
+
 TEST(Metafile, RecordingIsCompleteWhenItsCanvasGoes)
 {
     TMetafile mf(10, 10);
