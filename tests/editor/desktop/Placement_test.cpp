@@ -130,8 +130,10 @@ TWindowGeometry AfterHeldRequests(const TDesktop& desktop, const TFolioset& prog
                                   const std::function<bool(const TWindowGeometry&)>& expected)
 {
     std::optional<THeld> manager(std::in_place, desktop.ManagerProcess());
+    EXPECT_TRUE(manager->Holds()) << "the window manager has ended";
     requests();
     const THeld held(program.Process());
+    EXPECT_TRUE(held.Holds()) << "the program has ended";
     manager.reset();
     return program.GeometryWhen(program.MainWindow(), expected);
 }

@@ -49,14 +49,18 @@ bool WaitFor(const std::function<bool()>& condition, int timeoutMs)
     return true;
 }
 
-THeld::THeld(qint64 process) : process_(process)
+THeld::THeld(qint64 process)
 {
-    ::kill(static_cast<pid_t>(process_), SIGSTOP);
+    // A process that has ended has no id (0), and kill(0, ...) would stop the whole group, the
+    // test runner with it.
+    if (process > 0 && ::kill(static_cast<pid_t>(process), SIGSTOP) == 0)
+        process_ = process;
 }
 
 THeld::~THeld()
 {
-    ::kill(static_cast<pid_t>(process_), SIGCONT);
+    if (process_ > 0)
+        ::kill(static_cast<pid_t>(process_), SIGCONT);
 }
 
 QStringList MissingTools()

@@ -22,16 +22,19 @@ inline const QRect kScreen(0, 0, 1600, 1200);
 // Polls the condition every 50 ms for at most the timeout; true when it held.
 bool WaitFor(const std::function<bool()>& condition, int timeoutMs = kWaitMs);
 
-// A process stopped (SIGSTOP) for as long as this lives, as a machine too busy to run it.
+// A process stopped (SIGSTOP) for as long as this lives, as a machine too busy to run it; only
+// one that runs, by its id, is held.
 class THeld {
 public:
     explicit THeld(qint64 process);
     ~THeld();
     THeld(const THeld&) = delete;
     THeld& operator=(const THeld&) = delete;
+    // Whether the process was running and is held.
+    bool Holds() const { return process_ > 0; }
 
 private:
-    qint64 process_;
+    qint64 process_ = 0;
 };
 
 // The tools the desktop needs that are missing from PATH, by name; empty when all are there.
