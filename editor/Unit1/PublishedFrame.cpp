@@ -10,8 +10,9 @@
 
 namespace {
 
-// A window manager answers at once; one that is busy or stuck leaves the late correction.
-constexpr std::chrono::milliseconds kAnswerLimit{2000};
+// A window manager answers at once. One that is busy or stuck, or that lists the request and
+// never answers it, leaves the late correction: the start does not wait for it.
+constexpr std::chrono::milliseconds kAnswerLimit{250};
 
 } // namespace
 
@@ -38,6 +39,22 @@ std::optional<QMargins> TFrameExtentsWatch::Extents()
         read_ = true;
     }
     return extents_;
+}
+
+std::optional<QMargins> TFrameExtentsWatch::ExtentsNow()
+{
+    read_ = false;
+    return Extents();
+}
+
+bool TFrameExtentsWatch::StateNormalNow() const
+{
+    return x11frame::StateNormal(window_.internalWinId());
+}
+
+std::optional<QRect> TFrameExtentsWatch::ClientNow() const
+{
+    return x11frame::ClientGeometry(window_.internalWinId());
 }
 
 bool TFrameExtentsWatch::nativeEventFilter(const QByteArray& eventType, void* message, qintptr*)

@@ -5,6 +5,7 @@
 // normal frame's.
 #include <QAbstractNativeEventFilter>
 #include <QMargins>
+#include <QRect>
 
 #include <functional>
 #include <optional>
@@ -23,6 +24,14 @@ public:
     std::optional<QMargins> Ask();
     // The extents published now; nothing before the window exists or when none are published.
     std::optional<QMargins> Extents();
+    // The same, read from the server at this moment: a window manager changes the extents, the
+    // geometry and the state in an order of its own, and Qt tells of each later.
+    std::optional<QMargins> ExtentsNow();
+    // Whether the window manager holds the window in its normal state at this moment: neither
+    // axis maximised, not full screen, not hidden.
+    bool StateNormalNow() const;
+    // The window's client area as the server holds it at this moment; nothing off X11.
+    std::optional<QRect> ClientNow() const;
     bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
 
 private:

@@ -300,6 +300,9 @@ private:
     void FollowFrame();
     void FollowNormalFrame();
     void FollowPlacedFrame(const QMargins& margins);
+    void FollowRestore();
+    // Asks the window manager for the client area, once the window shows.
+    void RequestGeometry(const QRect& client);
     void FrameExtentsPublished();
     // The frame's margins as the window manager publishes them now, else as Qt learnt them.
     QMargins FrameExtents();
@@ -315,8 +318,9 @@ private:
         bool AwaitsExtents = false;
     };
     std::optional<TPlacedFrame> placedFrame_;
-    // The normal frame as last seen, when the window manager told its margins at creation: the
-    // closing saves it. Qt's own normal geometry lags behind a state that the window manager sets.
+    // The normal frame as last seen with the margins it had then, once the window manager told
+    // them: the closing saves it. Qt's own normal geometry lags behind a state that the window
+    // manager sets.
     struct TNormalFrame {
         QMargins Margins;
         QRect Frame;
