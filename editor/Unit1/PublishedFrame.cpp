@@ -16,8 +16,9 @@ constexpr std::chrono::milliseconds kAnswerLimit{250};
 
 } // namespace
 
-TFrameExtentsWatch::TFrameExtentsWatch(QWidget& window, std::function<void()> published)
-    : window_(window), published_(std::move(published))
+TFrameExtentsWatch::TFrameExtentsWatch(QWidget& window, std::function<void()> published,
+                                       std::function<void()> stateChanged)
+    : window_(window), published_(std::move(published)), stateChanged_(std::move(stateChanged))
 {
     if (x11frame::Available())
         qGuiApp->installNativeEventFilter(this);
@@ -59,10 +60,17 @@ std::optional<QRect> TFrameExtentsWatch::ClientNow() const
 
 bool TFrameExtentsWatch::nativeEventFilter(const QByteArray& eventType, void* message, qintptr*)
 {
-    if (x11frame::IsPublication(eventType, message, window_.internalWinId())) {
+    // Qt delivers what the events before this one tell later: the calls wait for them.
+    switch (x11frame::ChangeOf(eventType, message, window_.internalWinId())) {
+    case x11frame::TChange::Extents:
         read_ = false;
-        // Qt delivers what the events before this one tell later: the call waits for them.
         QTimer::singleShot(0, &window_, published_);
+        break;
+    case x11frame::TChange::State:
+        QTimer::singleShot(0, &window_, stateChanged_);
+        break;
+    case x11frame::TChange::None:
+        break;
     }
     return false;
 }

@@ -13,11 +13,12 @@
 class QWidget;
 
 // Keeps the extents published on the window, read once after each publication, and calls back
-// each time they are published, once Qt has handled the events that came before. Off X11 there
-// are none, and no call comes.
+// each time they are published, and each time the window manager changes the window's state
+// (Qt tells only of some such changes), once Qt has handled the events that came before. Off
+// X11 there are none, and no call comes.
 class TFrameExtentsWatch : public QAbstractNativeEventFilter {
 public:
-    TFrameExtentsWatch(QWidget& window, std::function<void()> published);
+    TFrameExtentsWatch(QWidget& window, std::function<void()> published, std::function<void()> stateChanged);
     // Asks the window manager for the extents of the window's frame before the window is first
     // shown, while it has no state, and waits a while for them; nothing when no window manager
     // answers such requests or none answered in time. Creates the native window only to ask.
@@ -37,6 +38,7 @@ public:
 private:
     QWidget& window_;
     std::function<void()> published_;
+    std::function<void()> stateChanged_;
     bool read_ = false; // extents_ holds what was published last
     std::optional<QMargins> extents_;
 };

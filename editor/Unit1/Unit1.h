@@ -301,6 +301,8 @@ private:
     void FollowNormalFrame();
     void FollowPlacedFrame(const QMargins& margins);
     void FollowRestore();
+    // Whether the window manager holds the window normal now, and Qt has told of all its geometry.
+    bool Settled();
     // Asks the window manager for the client area, once the window shows.
     void RequestGeometry(const QRect& client);
     void FrameExtentsPublished();
@@ -316,6 +318,8 @@ private:
         QSize AskedSize;    // the client size asked for then; none before
         // Just restored from another state: the extents at hand may still be that state's.
         bool AwaitsExtents = false;
+        // Restored and not yet given its size: the window manager may have left the other state's.
+        bool Restored = false;
     };
     std::optional<TPlacedFrame> placedFrame_;
     // The normal frame as last seen with the margins it had then, once the window manager told
@@ -326,7 +330,7 @@ private:
         QRect Frame;
     };
     std::optional<TNormalFrame> normalFrame_;
-    TFrameExtentsWatch frameExtentsWatch_{*this, [this] { FrameExtentsPublished(); }};
+    TFrameExtentsWatch frameExtentsWatch_{*this, [this] { FrameExtentsPublished(); }, [this] { FollowFrame(); }};
     QMargins normalMargins_; // the frame's margins when the window was last normal and framed
     bool idleDone_ = false;
     bool framedFit_ = false; // the sheet is fitted again once the window has its framed size

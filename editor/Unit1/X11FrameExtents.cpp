@@ -166,16 +166,20 @@ std::optional<QMargins> Request(WId window, std::chrono::milliseconds limit)
     }
 }
 
-bool IsPublication(const QByteArray& eventType, const void* message, WId window)
+TChange ChangeOf(const QByteArray& eventType, const void* message, WId window)
 {
     if (eventType != "xcb_generic_event_t" || !window)
-        return false;
+        return TChange::None;
     const auto* event = static_cast<const xcb_generic_event_t*>(message);
     if ((event->response_type & ~0x80) != XCB_PROPERTY_NOTIFY)
-        return false;
+        return TChange::None;
     const auto* notify = static_cast<const xcb_property_notify_event_t*>(message);
     xcb_connection_t* c = Connection();
-    return c && notify->window == window && notify->atom == Atoms(c).Extents;
+    if (!c || notify->window != window)
+        return TChange::None;
+    if (notify->atom == Atoms(c).Extents)
+        return TChange::Extents;
+    return notify->atom == Atoms(c).State ? TChange::State : TChange::None;
 }
 
 } // namespace x11frame
@@ -215,9 +219,9 @@ std::optional<QMargins> Request(WId, std::chrono::milliseconds)
     return std::nullopt;
 }
 
-bool IsPublication(const QByteArray&, const void*, WId)
+TChange ChangeOf(const QByteArray&, const void*, WId)
 {
-    return false;
+    return TChange::None;
 }
 
 } // namespace x11frame

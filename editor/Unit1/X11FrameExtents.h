@@ -32,7 +32,8 @@ std::optional<QRect> ClientGeometry(WId window);
 // them until the limit; nothing when no answer came.
 std::optional<QMargins> Request(WId window, std::chrono::milliseconds limit);
 
-// Whether the native event tells that the window's extents were published or removed.
-bool IsPublication(const QByteArray& eventType, const void* message, WId window);
+// What of the window a native event tells has changed.
+enum class TChange { None, Extents, State };
+TChange ChangeOf(const QByteArray& eventType, const void* message, WId window);
 
 } // namespace x11frame
