@@ -152,7 +152,6 @@ void TForm1::FollowFrame()
 
 void TForm1::FollowRestore()
 {
-
     if (placedFrame_) {
         // The window manager publishes the normal frame's extents after the restore, if at all.
         placedFrame_->AwaitsExtents = frameExtentsWatch_.Extents().has_value();
@@ -206,7 +205,6 @@ void TForm1::FollowPlacedFrame(const QMargins& m)
         return;
     TPlacedFrame& placed = *placedFrame_;
     const QRect frame = geometry().marginsAdded(m);
-
     // Only a size that the program gave is corrected, and a restore that left the maximised one:
     // a size that the window manager chose (a tiling one) or a user's is kept.
     const bool leftMaximised = placed.Restored && CoversAvailableArea(*this, frame);

@@ -115,10 +115,11 @@ std::function<bool(const TWindowGeometry&)> Is(const TWindowGeometry& expected)
     return [expected](const TWindowGeometry& g) { return g == expected; };
 }
 
-// A maximised frame: it covers the work area.
-std::function<bool(const TWindowGeometry&)> Covers(const QRect& workArea)
+// A maximised frame: it covers the work area, as the window manager gives it now (a panel may
+// show after the window manager has started).
+std::function<bool(const TWindowGeometry&)> Maximised(const TDesktop& desktop)
 {
-    return [workArea](const TWindowGeometry& g) { return g.Frame.contains(workArea); };
+    return [&desktop](const TWindowGeometry& g) { return g.Frame.contains(desktop.WorkArea()); };
 }
 
 // The frame's top-left corner at the point and the client area of the size, as a move asked for.
@@ -138,8 +139,7 @@ std::optional<TWindowGeometry> CloseMaximised(const TDesktop& desktop, const QSt
     if (w.isEmpty())
         return std::nullopt;
     const TWindowGeometry normal = program.GeometryWhen(w, FrameIs(frame));
-    const QRect workArea = desktop.WorkArea();
-    if (normal.Frame != frame || !program.SetMaximized(w, true) || !Covers(workArea)(program.GeometryWhen(w, Covers(workArea))))
+    if (normal.Frame != frame || !program.SetMaximized(w, true) || !Maximised(desktop)(program.GeometryWhen(w, Maximised(desktop))))
         return std::nullopt;
     return program.Quit() == 0 ? std::optional(normal) : std::nullopt;
 }
@@ -149,10 +149,19 @@ std::optional<TWindowGeometry> CloseMaximised(const TDesktop& desktop, const QSt
 QString MaximisedWindow(const TDesktop& desktop, const TFolioset& program)
 {
     const QString w = program.MainWindow();
-    const QRect workArea = desktop.WorkArea();
     const bool maximised = !w.isEmpty() && WaitFor([&] { return program.IsMaximized(w); }) &&
-                           Covers(workArea)(program.GeometryWhen(w, Covers(workArea)));
+                           Maximised(desktop)(program.GeometryWhen(w, Maximised(desktop)));
     return maximised ? w : QString();
+}
+
+// What the main window shows, for a failed expectation: its geometry and state, and the work area.
+std::string Shown(const TDesktop& desktop, const TFolioset& program)
+{
+    const QString w = program.MainWindow();
+    const QRect a = desktop.WorkArea();
+    return testing::PrintToString(program.Geometry(w)) + (program.IsMaximized(w) ? ", maximised" : ", not maximised") +
+           ", work area " + std::to_string(a.x()) + "," + std::to_string(a.y()) + " " + std::to_string(a.width()) + "x" +
+           std::to_string(a.height());
 }
 
 // Sends the requests while the window manager is held, then lets it carry them out while the
@@ -268,7 +277,7 @@ TEST_P(PlacementTest, AMaximisedStartKeepsItsNormalPlaceAndFitsTheSheet)
         TFolioset program(Desktop(), Hive.path());
         // Its frame is the window manager's; its normal place is the one saved before.
         const QString w = MaximisedWindow(Desktop(), program);
-        ASSERT_FALSE(w.isEmpty()) << "start " << start;
+        ASSERT_FALSE(w.isEmpty()) << "start " << start << ": " << Shown(Desktop(), program);
         const TWindowGeometry g = program.Geometry(w);
         if (start == 0)
             maximised = g;
@@ -312,7 +321,7 @@ TEST_P(PlacementTest, ARestoreAfterAMaximisedStartComesBackToTheSavedNormalPlace
         EXPECT_EQ(*normal, *first) << "cycle " << cycle << ", normal start";
         TFolioset program(Desktop(), Hive.path());
         const QString w = MaximisedWindow(Desktop(), program);
-        ASSERT_FALSE(w.isEmpty()) << "cycle " << cycle;
+        ASSERT_FALSE(w.isEmpty()) << "cycle " << cycle << ": " << Shown(Desktop(), program);
         ASSERT_TRUE(program.SetMaximized(w, false)) << "cycle " << cycle;
         EXPECT_EQ(program.GeometryWhen(w, Is(*first)), *first) << "cycle " << cycle << ", restored";
         EXPECT_EQ(OnceAnswered(program), first) << "cycle " << cycle << ", once the program has answered";
@@ -422,7 +431,7 @@ TEST_P(PlacementTest, AMoveBeforeAMaximisedClosingIsTheNextStartsNormalPlace)
         ASSERT_TRUE(m);
         moved = *m;
         ASSERT_TRUE(program.SetMaximized(w, true));
-        ASSERT_TRUE(Covers(Desktop().WorkArea())(program.GeometryWhen(w, Covers(Desktop().WorkArea()))));
+        ASSERT_TRUE(Maximised(Desktop())(program.GeometryWhen(w, Maximised(Desktop()))));
         ASSERT_EQ(program.Quit(), 0);
     }
     EXPECT_EQ(SavedNormalFrame(Hive.path()), moved.Frame);
