@@ -105,6 +105,17 @@ std::optional<std::string> NoFreePlacement(const TWindowManager& manager)
     return std::string(manager.Name) + " tiles: it places and sizes every window itself";
 }
 
+// Why a test of maximised starts one after another cannot run under the window manager; nothing
+// when it can.
+std::optional<std::string> NoMaximisedStarts(const TWindowManager& manager)
+{
+    if (const std::optional<std::string> why = NoFreePlacement(manager))
+        return why;
+    if (!manager.LosesMaximisedStarts)
+        return std::nullopt;
+    return std::string(manager.Name) + " stops managing the desktop now and then when windows start maximised one after another";
+}
+
 std::function<bool(const TWindowGeometry&)> FrameIs(const QRect& frame)
 {
     return [frame](const TWindowGeometry& g) { return g.Frame == frame; };
@@ -131,7 +142,7 @@ std::function<bool(const TWindowGeometry&)> MovedTo(const QPoint& frameAt, const
 // Starts the program, which shows normal at the frame saved last, maximises its window and
 // closes it, so that the next start is maximised; the window's normal geometry, none when a step
 // failed.
-std::optional<TWindowGeometry> CloseMaximised(const TDesktop& desktop, const QString& hiveDir)
+std::optional<TWindowGeometry> CloseMaximised(TDesktop& desktop, const QString& hiveDir)
 {
     const QRect frame = SavedNormalFrame(hiveDir);
     TFolioset program(desktop, hiveDir);
@@ -160,6 +171,7 @@ std::string Shown(const TDesktop& desktop, const TFolioset& program)
     const QString w = program.MainWindow();
     const QRect a = desktop.WorkArea();
     return testing::PrintToString(program.Geometry(w)) + (program.IsMaximized(w) ? ", maximised" : ", not maximised") +
+           (desktop.Managed() ? "" : ", no window manager") +
            ", work area " + std::to_string(a.x()) + "," + std::to_string(a.y()) + " " + std::to_string(a.width()) + "x" +
            std::to_string(a.height());
 }
@@ -267,7 +279,7 @@ TEST_P(PlacementTest, StartCloseStartKeepsTheFrameAndTheClientArea)
 
 TEST_P(PlacementTest, AMaximisedStartKeepsItsNormalPlaceAndFitsTheSheet)
 {
-    if (const std::optional<std::string> why = NoFreePlacement(GetParam()))
+    if (const std::optional<std::string> why = NoMaximisedStarts(GetParam()))
         GTEST_SKIP() << *why;
     ASSERT_TRUE(CloseMaximised(Desktop(), Hive.path()));
     const QString saved = SavedPlacement(Hive.path());
@@ -310,7 +322,7 @@ TEST_P(PlacementTest, AMaximisedStartKeepsItsNormalPlaceAndFitsTheSheet)
 // it saves that frame again: no cycle moves or grows the window.
 TEST_P(PlacementTest, ARestoreAfterAMaximisedStartComesBackToTheSavedNormalPlace)
 {
-    if (const std::optional<std::string> why = NoFreePlacement(GetParam()))
+    if (const std::optional<std::string> why = NoMaximisedStarts(GetParam()))
         GTEST_SKIP() << *why;
     std::optional<TWindowGeometry> first;
     for (int cycle = 0; cycle < 3; ++cycle) {
@@ -335,7 +347,7 @@ TEST_P(PlacementTest, ARestoreAfterAMaximisedStartComesBackToTheSavedNormalPlace
 // just after the restore stays.
 TEST_P(PlacementTest, ALateWindowManagerRestoresTheSavedPlaceAndAMoveJustAfterStays)
 {
-    if (const std::optional<std::string> why = NoFreePlacement(GetParam()))
+    if (const std::optional<std::string> why = NoMaximisedStarts(GetParam()))
         GTEST_SKIP() << *why;
     const std::optional<TWindowGeometry> normal = CloseMaximised(Desktop(), Hive.path());
     ASSERT_TRUE(normal);

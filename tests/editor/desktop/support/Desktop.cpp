@@ -9,6 +9,7 @@
 
 #include <signal.h>
 
+#include <cstdio>
 #include <string>
 
 namespace desktop {
@@ -78,12 +79,12 @@ THeld::~THeld()
 const std::vector<TWindowManager>& WindowManagers()
 {
     static const std::vector<TWindowManager> managers{
-        {"openbox", {QStringLiteral("openbox")}, false, false, true, true},
-        {"xfwm4", {QStringLiteral("xfwm4"), QStringLiteral("--compositor=off")}, false, true, false, true},
-        {"fluxbox", {QStringLiteral("fluxbox")}, false, false, false, false},
-        {"icewm", {QStringLiteral("icewm")}, false, false, false, false},
-        {"metacity", {QStringLiteral("metacity")}, false, false, false, true},
-        {"i3", {QStringLiteral("i3"), QStringLiteral("-c"), QStringLiteral(DESKTOP_I3_CONFIG)}, true, false, false, false},
+        {"openbox", {QStringLiteral("openbox")}, false, false, true, true, false},
+        {"xfwm4", {QStringLiteral("xfwm4"), QStringLiteral("--compositor=off")}, false, true, false, true, false},
+        {"fluxbox", {QStringLiteral("fluxbox")}, false, false, false, false, false},
+        {"icewm", {QStringLiteral("icewm")}, false, false, false, false, true},
+        {"metacity", {QStringLiteral("metacity")}, false, false, false, true, false},
+        {"i3", {QStringLiteral("i3"), QStringLiteral("-c"), QStringLiteral(DESKTOP_I3_CONFIG)}, true, false, false, false, false},
     };
     return managers;
 }
@@ -151,11 +152,20 @@ bool TDesktop::StartBus()
 
 bool TDesktop::StartManager()
 {
-    manager_.setProcessEnvironment(Environment());
+    // A home of the desktop's own: window managers write their files there at their first start,
+    // and those of desktops beside it would meet in the same files.
+    if (!config_.isValid()) {
+        error_ = QStringLiteral("no home for %1: ").arg(QLatin1String(wm_.Name)) + config_.errorString();
+        return false;
+    }
+    QProcessEnvironment env = Environment();
+    env.insert(QStringLiteral("HOME"), config_.path());
+    env.remove(QStringLiteral("XDG_CONFIG_HOME"));
+    manager_.setProcessEnvironment(env);
     QStringList args = wm_.Command.mid(1);
     if (wm_.Themed) {
         const QString config = config_.filePath(QStringLiteral("rc.xml"));
-        if (!config_.isValid() || !WriteThemeConfig(config, QStringLiteral("Clearlooks"))) {
+        if (!WriteThemeConfig(config, QStringLiteral("Clearlooks"))) {
             error_ = QStringLiteral("no configuration for %1").arg(QLatin1String(wm_.Name));
             return false;
         }
@@ -172,8 +182,7 @@ bool TDesktop::StartManager()
             manager_.start(wm_.Command.first(), args);
             ++starts;
         }
-        managed = Run(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")})
-                      .contains(QStringLiteral("window id"));
+        managed = Managed();
         if (!managed)
             manager_.waitForFinished(50);
     }
@@ -188,6 +197,21 @@ TDesktop::~TDesktop()
     Stop(manager_);
     Stop(bus_);
     Stop(server_);
+}
+
+bool TDesktop::Managed() const
+{
+    return manager_.state() == QProcess::Running &&
+           Run(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")})
+               .contains(QStringLiteral("window id"));
+}
+
+bool TDesktop::KeepManaged()
+{
+    if (manager_.state() == QProcess::Running)
+        return true;
+    std::fprintf(stderr, "%s ended (exit code %d): started again\n", wm_.Name, manager_.exitCode());
+    return StartManager();
 }
 
 bool TDesktop::SetTheme(const QString& theme) const
@@ -246,8 +270,12 @@ void PrintTo(const TWindowGeometry& g, std::ostream* os)
     *os << "frame " << rect(g.Frame) << ", client " << rect(g.Client);
 }
 
-TFolioset::TFolioset(const TDesktop& desktop, const QString& hiveDir) : desktop_(desktop)
+TFolioset::TFolioset(TDesktop& desktop, const QString& hiveDir) : desktop_(desktop)
 {
+    // Window managers end now and then while other desktops start or end beside them (icewm,
+    // as openbox at its start): the program starts as a user's does, under a running one.
+    if (!desktop.KeepManaged())
+        return;
     QProcessEnvironment env = desktop.Environment();
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     env.insert(QStringLiteral("FOLIOSET_REGISTRY"), hiveDir + QStringLiteral("/registry.reg"));

@@ -49,6 +49,9 @@ struct TWindowManager {
     // It restores a window that started maximised to its normal frame by itself: it answers the
     // request for the frame's extents, and keeps the normal geometry that the window asked for.
     bool RestoresAlone;
+    // It stops managing the desktop now and then, on a busy machine, when windows start
+    // maximised one after another (icewm 3.3: its check window goes, and no window is listed).
+    bool LosesMaximisedStarts;
 };
 // The window managers that the placement is tried under; openbox first, the desktop's default.
 const std::vector<TWindowManager>& WindowManagers();
@@ -73,6 +76,10 @@ public:
     QString Run(const QString& tool, const QStringList& args) const;
     QProcessEnvironment Environment() const;
     qint64 ManagerProcess() const { return manager_.processId(); }
+    // Whether a window manager runs on the desktop now.
+    bool Managed() const;
+    // Starts the window manager again if it has ended since; false when it cannot be started.
+    bool KeepManaged();
     // The area that a maximised frame covers: the screen less the window manager's panels.
     QRect WorkArea() const;
     // Gives a themed window manager the theme, as a user who picks another does; false when it
@@ -84,7 +91,7 @@ private:
     bool StartManager();
 
     const TWindowManager& wm_;
-    QTemporaryDir config_; // the themed window manager's configuration
+    QTemporaryDir config_; // the window manager's home, and a themed one's configuration
     QProcess server_;
     QProcess bus_;
     QString busAddress_;
@@ -105,7 +112,7 @@ void PrintTo(const TWindowGeometry& g, std::ostream* os);
 class TFolioset {
 public:
     // Starts Folioset on the desktop with its own hive in hiveDir and the demo's Jw_cad settings.
-    TFolioset(const TDesktop& desktop, const QString& hiveDir);
+    TFolioset(TDesktop& desktop, const QString& hiveDir);
     ~TFolioset();
     TFolioset(const TFolioset&) = delete;
     TFolioset& operator=(const TFolioset&) = delete;
