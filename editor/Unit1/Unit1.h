@@ -300,6 +300,11 @@ private:
     void FollowFrame();
     void FollowNormalFrame();
     void FollowPlacedFrame(const QMargins& margins);
+    void FollowRestore();
+    // Whether the window manager holds the window normal now, and Qt has told of all its geometry.
+    bool Settled();
+    // Asks the window manager for the client area, once the window shows.
+    void RequestGeometry(const QRect& client);
     void FrameExtentsPublished();
     // The frame's margins as the window manager publishes them now, else as Qt learnt them.
     QMargins FrameExtents();
@@ -313,16 +318,19 @@ private:
         QSize AskedSize;    // the client size asked for then; none before
         // Just restored from another state: the extents at hand may still be that state's.
         bool AwaitsExtents = false;
+        // Restored and not yet given its size: the window manager may have left the other state's.
+        bool Restored = false;
     };
     std::optional<TPlacedFrame> placedFrame_;
-    // The normal frame as last seen, when the window manager told its margins at creation: the
-    // closing saves it. Qt's own normal geometry lags behind a state that the window manager sets.
+    // The normal frame as last seen with the margins it had then, once the window manager told
+    // them: the closing saves it. Qt's own normal geometry lags behind a state that the window
+    // manager sets.
     struct TNormalFrame {
         QMargins Margins;
         QRect Frame;
     };
     std::optional<TNormalFrame> normalFrame_;
-    TFrameExtentsWatch frameExtentsWatch_{*this, [this] { FrameExtentsPublished(); }};
+    TFrameExtentsWatch frameExtentsWatch_{*this, [this] { FrameExtentsPublished(); }, [this] { FollowFrame(); }};
     QMargins normalMargins_; // the frame's margins when the window was last normal and framed
     bool idleDone_ = false;
     bool framedFit_ = false; // the sheet is fitted again once the window has its framed size

@@ -14,6 +14,7 @@
 #include <QCloseEvent>
 #include <QLayout>
 #include <QTimer>
+#include <QWindow>
 
 namespace {
 
@@ -103,10 +104,9 @@ bool TForm1::event(QEvent* event)
 {
     const bool handled = QMainWindow::event(event);
     const QEvent::Type type = event->type();
-    if (type == QEvent::WindowStateChange && placedFrame_ && windowState() == Qt::WindowNoState &&
+    if (type == QEvent::WindowStateChange && windowState() == Qt::WindowNoState &&
         static_cast<QWindowStateChangeEvent*>(event)->oldState() != Qt::WindowNoState)
-        // The window manager publishes the normal frame's extents after the restore, if at all.
-        placedFrame_->AwaitsExtents = frameExtentsWatch_.Extents().has_value();
+        FollowRestore();
     if (type == QEvent::Move || type == QEvent::Resize || type == QEvent::WindowStateChange)
         FollowFrame();
     return handled;
@@ -133,9 +133,10 @@ void TForm1::FollowFrame()
     const bool normal = windowState() == Qt::WindowNoState;
     if (normal && !m.isNull())
         normalMargins_ = m;
-    FollowNormalFrame();
     if (placedFrame_ && normal && isVisible())
         FollowPlacedFrame(m);
+    // Once the placed frame is settled, the frame it settled at is the normal one.
+    FollowNormalFrame();
     // Qt's own margins come with the framed geometry: the sheet waits for them, and for the frame
     // of the state: a window that starts maximised is framed at its normal place first.
     const bool normalPlace = normalFrame_ && geometry() == normalFrame_->Frame.marginsRemoved(normalFrame_->Margins);
@@ -149,27 +150,82 @@ void TForm1::FollowFrame()
     }
 }
 
+void TForm1::FollowRestore()
+{
+    if (placedFrame_) {
+        // The window manager publishes the normal frame's extents after the restore, if at all.
+        placedFrame_->AwaitsExtents = frameExtentsWatch_.Extents().has_value();
+        placedFrame_->Restored = true;
+        return;
+    }
+    // Some window managers restore the state alone and leave the maximised geometry: the window
+    // is given its normal frame itself. The server's geometry tells whether a move came since.
+    const std::optional<QRect> client = frameExtentsWatch_.ClientNow();
+    const std::optional<QMargins> m = frameExtentsWatch_.ExtentsNow();
+    if (normalFrame_ && client && m && CoversAvailableArea(*this, client->marginsAdded(*m)))
+        RequestGeometry(normalFrame_->Frame.marginsRemoved(normalFrame_->Margins));
+}
+
+void TForm1::RequestGeometry(const QRect& client)
+{
+    // Asked of the window, not of the widget: the widget takes the geometry that the window
+    // manager gives, and keeps no size that it refused (a tiling one).
+    if (QWindow* w = windowHandle())
+        w->setGeometry(client);
+}
+
 void TForm1::FollowNormalFrame()
 {
-    // A frame is the normal one only with the normal margins: a window manager publishes the
-    // extents of a new state before its geometry, and Qt tells of the state later still.
-    if (normalFrame_ && windowState() == Qt::WindowNoState && frameExtentsWatch_.Extents() == normalFrame_->Margins)
-        normalFrame_->Frame = geometry().marginsAdded(normalFrame_->Margins);
+    // A frame is the normal one only while the window is settled in its normal state, with the
+    // extents of that moment (a theme may change them). Window managers set the geometry, the
+    // extents and the state in orders of their own: the extents are read afresh, and a frame
+    // that covers the available area is a maximised one whose state is still to come.
+    if (placedFrame_ || windowState() != Qt::WindowNoState || !isVisible() || !Settled())
+        return;
+    const std::optional<QMargins> m = frameExtentsWatch_.ExtentsNow();
+    if (!m)
+        return;
+    const QRect frame = geometry().marginsAdded(*m);
+    if (!CoversAvailableArea(*this, frame))
+        normalFrame_ = TNormalFrame{*m, frame};
+}
+
+bool TForm1::Settled()
+{
+    // A window manager may change the state one axis at a time, and the geometry with each; Qt
+    // tells of each later. The window is followed once the window manager holds it normal and Qt
+    // has told of the geometry that the server holds: else an event is still to come.
+    const std::optional<QRect> client = frameExtentsWatch_.ClientNow();
+    return frameExtentsWatch_.StateNormalNow() && (!client || *client == geometry());
 }
 
 void TForm1::FollowPlacedFrame(const QMargins& m)
 {
+    if (!Settled())
+        return;
     TPlacedFrame& placed = *placedFrame_;
     const QRect frame = geometry().marginsAdded(m);
-    if (m.isNull() ? frame != placed.Frame : frame == placed.Frame && !placed.AwaitsExtents) {
-        // Framed as asked, or placed elsewhere with no frame to wait for (no window manager).
+    // Only a size that the program gave is corrected, and a restore that left the maximised one:
+    // a size that the window manager chose (a tiling one) or a user's is kept.
+    const bool leftMaximised = placed.Restored && CoversAvailableArea(*this, frame);
+    const bool ownSize = size() == placed.Frame.size() || size() == placed.AskedSize || leftMaximised;
+    if (m.isNull() ? frame != placed.Frame : (frame == placed.Frame && !placed.AwaitsExtents) || !ownSize) {
+        // Framed as asked, sized by another, or placed elsewhere with no frame to wait for (no
+        // window manager).
         placedFrame_.reset();
-    } else if (!m.isNull() && m != placed.AskedWith) {
-        // Margins newly known, or those of another state (just restored from maximised). The
-        // client area is placed itself: Qt would place the frame by the margins it last learnt.
+    } else if (!m.isNull() && (m != placed.AskedWith || leftMaximised)) {
+        // Margins newly known, or those of another state (just restored from maximised). A place
+        // that the program did not give, a user's move, is kept.
+        const QPoint at = geometry().topLeft();
+        const bool ownPlace = leftMaximised || at == placed.Frame.topLeft() ||
+                              at == placed.Frame.marginsRemoved(placed.AskedWith).topLeft();
+        QRect to = placed.Frame;
+        if (!ownPlace)
+            to.moveTopLeft(frame.topLeft());
         placed.AskedWith = m;
         placed.AskedSize = placed.Frame.size().shrunkBy(m);
-        setGeometry(placed.Frame.marginsRemoved(m));
+        placed.Restored = false;
+        RequestGeometry(to.marginsRemoved(m));
     } else if (size() == placed.AskedSize && frame != placed.Frame) {
         // The window manager gave the size but another place: its place is kept.
         placedFrame_.reset();

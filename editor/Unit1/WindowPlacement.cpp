@@ -105,6 +105,12 @@ TWindowPlacement GetWindowPlacement(const QWidget& window, const QMargins& margi
     return p;
 }
 
+bool CoversAvailableArea(const QWidget& window, const QRect& frame)
+{
+    const QScreen* screen = window.screen();
+    return screen && frame.contains(screen->availableGeometry());
+}
+
 void PlaceFrame(QWidget& window, const QRect& frame, const std::optional<QMargins>& margins)
 {
     if (margins) {

@@ -43,6 +43,9 @@ QMargins FrameMargins(const QWidget& window);
 // normalMargins are those of its normal frame.
 TWindowPlacement GetWindowPlacement(const QWidget& window, const QMargins& margins, const QMargins& normalMargins);
 TRect ToTRect(const QRect& r);
+// Whether the frame covers the whole available area of the window's screen, as a maximised
+// frame does.
+bool CoversAvailableArea(const QWidget& window, const QRect& frame);
 // Gives the window, not shown yet, the frame rectangle: with the margins that its frame will
 // have, the client area is placed within it; without, the window is placed as if it had none.
 void PlaceFrame(QWidget& window, const QRect& frame, const std::optional<QMargins>& margins);

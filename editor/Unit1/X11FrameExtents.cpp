@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 #include <memory>
 #include <vector>
 
@@ -40,14 +41,20 @@ xcb_atom_t Intern(xcb_connection_t* c, const char* name)
 }
 
 struct TAtoms {
-    xcb_atom_t Extents, Request, Supported, Check;
+    xcb_atom_t Extents, Request, Supported, Check, State;
+    xcb_atom_t NotNormal[4]; // the states of a window that is not at its normal frame
 };
 
 // A program talks to one X server: the atoms are asked for once.
 const TAtoms& Atoms(xcb_connection_t* c)
 {
-    static const TAtoms atoms{Intern(c, "_NET_FRAME_EXTENTS"), Intern(c, "_NET_REQUEST_FRAME_EXTENTS"),
-                              Intern(c, "_NET_SUPPORTED"), Intern(c, "_NET_SUPPORTING_WM_CHECK")};
+    static const TAtoms atoms{Intern(c, "_NET_FRAME_EXTENTS"),
+                              Intern(c, "_NET_REQUEST_FRAME_EXTENTS"),
+                              Intern(c, "_NET_SUPPORTED"),
+                              Intern(c, "_NET_SUPPORTING_WM_CHECK"),
+                              Intern(c, "_NET_WM_STATE"),
+                              {Intern(c, "_NET_WM_STATE_MAXIMIZED_VERT"), Intern(c, "_NET_WM_STATE_MAXIMIZED_HORZ"),
+                               Intern(c, "_NET_WM_STATE_FULLSCREEN"), Intern(c, "_NET_WM_STATE_HIDDEN")}};
     return atoms;
 }
 
@@ -108,6 +115,33 @@ std::optional<QMargins> Published(WId window)
     return QMargins(static_cast<int>(e[0]), static_cast<int>(e[2]), static_cast<int>(e[1]), static_cast<int>(e[3]));
 }
 
+bool StateNormal(WId window)
+{
+    xcb_connection_t* c = Connection();
+    if (!c || !window)
+        return true;
+    const TAtoms& a = Atoms(c);
+    const std::vector<uint32_t> state = Values(c, static_cast<xcb_window_t>(window), a.State, XCB_ATOM_ATOM, 64);
+    return std::none_of(std::begin(a.NotNormal), std::end(a.NotNormal), [&](xcb_atom_t s) {
+        return std::find(state.begin(), state.end(), s) != state.end();
+    });
+}
+
+std::optional<QRect> ClientGeometry(WId window)
+{
+    xcb_connection_t* c = Connection();
+    if (!c || !window)
+        return std::nullopt;
+    const auto w = static_cast<xcb_window_t>(window);
+    const xcb_get_geometry_cookie_t size = xcb_get_geometry(c, w);
+    const xcb_translate_coordinates_cookie_t at = xcb_translate_coordinates(c, w, Root(c), 0, 0);
+    const TReply<xcb_get_geometry_reply_t> g(xcb_get_geometry_reply(c, size, nullptr));
+    const TReply<xcb_translate_coordinates_reply_t> t(xcb_translate_coordinates_reply(c, at, nullptr));
+    if (!g || !t)
+        return std::nullopt;
+    return QRect(t->dst_x, t->dst_y, g->width, g->height);
+}
+
 std::optional<QMargins> Request(WId window, std::chrono::milliseconds limit)
 {
     xcb_connection_t* c = Connection();
@@ -132,16 +166,20 @@ std::optional<QMargins> Request(WId window, std::chrono::milliseconds limit)
     }
 }
 
-bool IsPublication(const QByteArray& eventType, const void* message, WId window)
+TChange ChangeOf(const QByteArray& eventType, const void* message, WId window)
 {
     if (eventType != "xcb_generic_event_t" || !window)
-        return false;
+        return TChange::None;
     const auto* event = static_cast<const xcb_generic_event_t*>(message);
     if ((event->response_type & ~0x80) != XCB_PROPERTY_NOTIFY)
-        return false;
+        return TChange::None;
     const auto* notify = static_cast<const xcb_property_notify_event_t*>(message);
     xcb_connection_t* c = Connection();
-    return c && notify->window == window && notify->atom == Atoms(c).Extents;
+    if (!c || notify->window != window)
+        return TChange::None;
+    if (notify->atom == Atoms(c).Extents)
+        return TChange::Extents;
+    return notify->atom == Atoms(c).State ? TChange::State : TChange::None;
 }
 
 } // namespace x11frame
@@ -166,14 +204,24 @@ std::optional<QMargins> Published(WId)
     return std::nullopt;
 }
 
+bool StateNormal(WId)
+{
+    return true;
+}
+
+std::optional<QRect> ClientGeometry(WId)
+{
+    return std::nullopt;
+}
+
 std::optional<QMargins> Request(WId, std::chrono::milliseconds)
 {
     return std::nullopt;
 }
 
-bool IsPublication(const QByteArray&, const void*, WId)
+TChange ChangeOf(const QByteArray&, const void*, WId)
 {
-    return false;
+    return TChange::None;
 }
 
 } // namespace x11frame

@@ -9,6 +9,7 @@
 
 #include <signal.h>
 
+#include <cstdio>
 #include <string>
 
 namespace desktop {
@@ -36,6 +37,18 @@ int Field(const QString& report, const QString& label)
     return re.match(report).captured(1).toInt();
 }
 
+// The configuration of a themed window manager (openbox) with nothing but the theme.
+bool WriteThemeConfig(const QString& file, const QString& theme)
+{
+    QFile f(file);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    const QString xml = QStringLiteral("<?xml version=\"1.0\"?>\n<openbox_config xmlns=\"http://openbox.org/3.4/rc\">"
+                                       "<theme><name>%1</name></theme></openbox_config>\n")
+                            .arg(theme);
+    return f.write(xml.toUtf8()) == xml.toUtf8().size();
+}
+
 } // namespace
 
 bool WaitFor(const std::function<bool()>& condition, int timeoutMs)
@@ -49,26 +62,57 @@ bool WaitFor(const std::function<bool()>& condition, int timeoutMs)
     return true;
 }
 
-THeld::THeld(qint64 process) : process_(process)
+THeld::THeld(qint64 process)
 {
-    ::kill(static_cast<pid_t>(process_), SIGSTOP);
+    // A process that has ended has no id (0), and kill(0, ...) would stop the whole group, the
+    // test runner with it.
+    if (process > 0 && ::kill(static_cast<pid_t>(process), SIGSTOP) == 0)
+        process_ = process;
 }
 
 THeld::~THeld()
 {
-    ::kill(static_cast<pid_t>(process_), SIGCONT);
+    if (process_ > 0)
+        ::kill(static_cast<pid_t>(process_), SIGCONT);
 }
 
-QStringList MissingTools()
+const std::vector<TWindowManager>& WindowManagers()
 {
+    static const std::vector<TWindowManager> managers{
+        {"openbox", {QStringLiteral("openbox")}, false, false, true, true, false},
+        {"xfwm4", {QStringLiteral("xfwm4"), QStringLiteral("--compositor=off")}, false, true, false, true, false},
+        {"fluxbox", {QStringLiteral("fluxbox")}, false, false, false, false, false},
+        {"icewm", {QStringLiteral("icewm")}, false, false, false, false, true},
+        {"metacity", {QStringLiteral("metacity")}, false, false, false, true, false},
+        {"i3", {QStringLiteral("i3"), QStringLiteral("-c"), QStringLiteral(DESKTOP_I3_CONFIG)}, true, false, false, false, false},
+    };
+    return managers;
+}
+
+const TWindowManager& Openbox()
+{
+    return WindowManagers().front();
+}
+
+void PrintTo(const TWindowManager& manager, std::ostream* os)
+{
+    *os << manager.Name;
+}
+
+QStringList MissingTools(const TWindowManager& manager)
+{
+    QStringList tools{QStringLiteral("Xvfb"), manager.Command.first(), QStringLiteral("xprop"), QStringLiteral("xwininfo"),
+                      QStringLiteral("wmctrl"), QStringLiteral("xdotool")};
+    if (manager.NeedsBus)
+        tools << QStringLiteral("dbus-daemon");
     QStringList missing;
-    for (const char* tool : {"Xvfb", "openbox", "xprop", "xwininfo", "wmctrl", "xdotool"})
-        if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty())
-            missing << QString::fromLatin1(tool);
+    for (const QString& tool : tools)
+        if (QStandardPaths::findExecutable(tool).isEmpty())
+            missing << tool;
     return missing;
 }
 
-TDesktop::TDesktop()
+TDesktop::TDesktop(const TWindowManager& manager) : wm_(manager)
 {
     // The server names the free display it took on its standard output.
     const QString screen = QStringLiteral("%1x%2x24").arg(kScreen.width()).arg(kScreen.height());
@@ -85,31 +129,108 @@ TDesktop::TDesktop()
         return;
     }
     display_ = QLatin1Char(':') + number.trimmed();
-    manager_.setProcessEnvironment(Environment());
-    // openbox now and then ends at its start, without a word, while other desktops start or end
-    // beside it: it is started again. A wait for its end is the pause between the polls.
+    if (wm_.NeedsBus && !StartBus())
+        return;
+    StartManager();
+}
+
+bool TDesktop::StartBus()
+{
+    // A session bus of the desktop's own, which names its address on its standard output.
+    bus_.start(QStringLiteral("dbus-daemon"), {QStringLiteral("--session"), QStringLiteral("--nofork"),
+                                              QStringLiteral("--nosyslog"), QStringLiteral("--print-address=1")});
+    WaitFor([&] {
+        bus_.waitForReadyRead(50);
+        busAddress_ += QString::fromLatin1(bus_.readAllStandardOutput());
+        return busAddress_.contains(QLatin1Char('\n')) || bus_.state() == QProcess::NotRunning;
+    }, kStartMs);
+    busAddress_ = busAddress_.trimmed();
+    if (busAddress_.isEmpty())
+        error_ = QStringLiteral("dbus-daemon did not start: ") + QString::fromLocal8Bit(bus_.readAllStandardError());
+    return error_.isEmpty();
+}
+
+bool TDesktop::StartManager()
+{
+    // A home of the desktop's own: window managers write their files there at their first start,
+    // and those of desktops beside it would meet in the same files.
+    if (!config_.isValid()) {
+        error_ = QStringLiteral("no home for %1: ").arg(QLatin1String(wm_.Name)) + config_.errorString();
+        return false;
+    }
+    QProcessEnvironment env = Environment();
+    env.insert(QStringLiteral("HOME"), config_.path());
+    env.remove(QStringLiteral("XDG_CONFIG_HOME"));
+    manager_.setProcessEnvironment(env);
+    QStringList args = wm_.Command.mid(1);
+    if (wm_.Themed) {
+        const QString config = config_.filePath(QStringLiteral("rc.xml"));
+        if (!WriteThemeConfig(config, QStringLiteral("Clearlooks"))) {
+            error_ = QStringLiteral("no configuration for %1").arg(QLatin1String(wm_.Name));
+            return false;
+        }
+        args << QStringLiteral("--config-file") << config;
+    }
+    // A window manager now and then ends at its start, without a word, while other desktops start
+    // or end beside it (openbox does): it is started again. A wait for its end is the pause
+    // between the polls.
     const QDeadlineTimer deadline(kStartMs);
     int starts = 0;
     bool managed = false;
     while (!managed && !deadline.hasExpired()) {
         if (manager_.state() == QProcess::NotRunning) {
-            manager_.start(QStringLiteral("openbox"), {});
+            manager_.start(wm_.Command.first(), args);
             ++starts;
         }
-        managed = Run(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")})
-                      .contains(QStringLiteral("window id"));
+        managed = Managed();
         if (!managed)
             manager_.waitForFinished(50);
     }
     if (!managed)
-        error_ = QStringLiteral("openbox did not start on %1 in %2 starts: ").arg(display_).arg(starts) +
+        error_ = QStringLiteral("%1 did not start on %2 in %3 starts: ").arg(QLatin1String(wm_.Name), display_).arg(starts) +
                  QString::fromLocal8Bit(manager_.readAllStandardError());
+    return managed;
 }
 
 TDesktop::~TDesktop()
 {
     Stop(manager_);
+    Stop(bus_);
     Stop(server_);
+}
+
+bool TDesktop::Managed() const
+{
+    return manager_.state() == QProcess::Running &&
+           Run(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")})
+               .contains(QStringLiteral("window id"));
+}
+
+bool TDesktop::KeepManaged()
+{
+    if (manager_.state() == QProcess::Running)
+        return true;
+    std::fprintf(stderr, "%s ended (exit code %d): started again\n", wm_.Name, manager_.exitCode());
+    return StartManager();
+}
+
+bool TDesktop::SetTheme(const QString& theme) const
+{
+    if (!wm_.Themed || !WriteThemeConfig(config_.filePath(QStringLiteral("rc.xml")), theme))
+        return false;
+    QProcess p;
+    p.setProcessEnvironment(Environment());
+    p.start(wm_.Command.first(), {QStringLiteral("--reconfigure")});
+    return p.waitForFinished(kToolTimeoutMs) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+}
+
+QRect TDesktop::WorkArea() const
+{
+    // x, y, width, height of each desktop: the first's.
+    const QStringList v = Run(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("-notype"), QStringLiteral("_NET_WORKAREA")})
+                              .section(QLatin1Char('='), 1)
+                              .split(QLatin1Char(','), Qt::SkipEmptyParts);
+    return v.size() < 4 ? kScreen : QRect(v[0].trimmed().toInt(), v[1].trimmed().toInt(), v[2].trimmed().toInt(), v[3].trimmed().toInt());
 }
 
 QProcessEnvironment TDesktop::Environment() const
@@ -118,6 +239,12 @@ QProcessEnvironment TDesktop::Environment() const
     env.insert(QStringLiteral("DISPLAY"), display_);
     env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
     env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    // The desktop's own bus, or none: nothing reaches the session of whoever runs the tests.
+    env.remove(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));
+    if (!busAddress_.isEmpty())
+        env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), busAddress_);
+    // GTK's accessibility bridge would start a bus of its own.
+    env.insert(QStringLiteral("NO_AT_BRIDGE"), QStringLiteral("1"));
     return env;
 }
 
@@ -143,8 +270,12 @@ void PrintTo(const TWindowGeometry& g, std::ostream* os)
     *os << "frame " << rect(g.Frame) << ", client " << rect(g.Client);
 }
 
-TFolioset::TFolioset(const TDesktop& desktop, const QString& hiveDir) : desktop_(desktop)
+TFolioset::TFolioset(TDesktop& desktop, const QString& hiveDir) : desktop_(desktop)
 {
+    // Window managers end now and then while other desktops start or end beside them (icewm,
+    // as openbox at its start): the program starts as a user's does, under a running one.
+    if (!desktop.KeepManaged())
+        return;
     QProcessEnvironment env = desktop.Environment();
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     env.insert(QStringLiteral("FOLIOSET_REGISTRY"), hiveDir + QStringLiteral("/registry.reg"));
@@ -202,13 +333,18 @@ QString TFolioset::WindowTitled(const QString& title) const
     return found;
 }
 
-TWindowGeometry TFolioset::Geometry(const QString& window) const
+QRect TFolioset::ClientArea(const QString& window) const
 {
     const QString info = desktop_.Run(QStringLiteral("xwininfo"), {QStringLiteral("-id"), window});
+    return {Field(info, QStringLiteral("Absolute upper-left X")), Field(info, QStringLiteral("Absolute upper-left Y")),
+            Field(info, QStringLiteral("Width")), Field(info, QStringLiteral("Height"))};
+}
+
+TWindowGeometry TFolioset::Geometry(const QString& window) const
+{
+    const QRect client = ClientArea(window);
     const QString extents = desktop_.Run(QStringLiteral("xprop"), {QStringLiteral("-id"), window, QStringLiteral("-notype"),
                                                                    QStringLiteral("_NET_FRAME_EXTENTS")});
-    const QRect client(Field(info, QStringLiteral("Absolute upper-left X")), Field(info, QStringLiteral("Absolute upper-left Y")),
-                       Field(info, QStringLiteral("Width")), Field(info, QStringLiteral("Height")));
     // left, right, top, bottom
     const QStringList e = extents.section(QLatin1Char('='), 1).split(QLatin1Char(','), Qt::SkipEmptyParts);
     if (e.size() != 4)
