@@ -299,6 +299,9 @@ private:
     void ConnectHandlers();
     void FollowFrame();
     void FollowNormalFrame();
+    // Records the frame with the extents that the window manager published as the normal one,
+    // unless it is a maximised one; nothing where none are published.
+    void KeepNormalFrame(const std::optional<QMargins>& published);
     void FollowPlacedFrame(const QMargins& margins);
     void FollowRestore();
     // Whether the window manager holds the window normal now, and Qt has told of all its geometry.

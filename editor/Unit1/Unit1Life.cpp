@@ -182,12 +182,16 @@ void TForm1::FollowNormalFrame()
     // that covers the available area is a maximised one whose state is still to come.
     if (placedFrame_ || windowState() != Qt::WindowNoState || !isVisible() || !Settled())
         return;
-    const std::optional<QMargins> m = frameExtentsWatch_.ExtentsNow();
-    if (!m)
+    KeepNormalFrame(frameExtentsWatch_.ExtentsNow());
+}
+
+void TForm1::KeepNormalFrame(const std::optional<QMargins>& published)
+{
+    if (!published)
         return;
-    const QRect frame = geometry().marginsAdded(*m);
+    const QRect frame = geometry().marginsAdded(*published);
     if (!CoversAvailableArea(*this, frame))
-        normalFrame_ = TNormalFrame{*m, frame};
+        normalFrame_ = TNormalFrame{*published, frame};
 }
 
 bool TForm1::Settled()
@@ -211,13 +215,18 @@ void TForm1::FollowPlacedFrame(const QMargins& m)
     const bool ownSize = size() == placed.Frame.size() || size() == placed.AskedSize || leftMaximised;
     if (m.isNull() ? frame != placed.Frame : (frame == placed.Frame && !placed.AwaitsExtents) || !ownSize) {
         // Framed as asked, sized by another, or placed elsewhere with no frame to wait for (no
-        // window manager).
+        // window manager). The frame is the normal one now, while the window is settled: a
+        // maximising that follows at once leaves no settled moment to see it again.
         placedFrame_.reset();
+        KeepNormalFrame(frameExtentsWatch_.Extents());
     } else if (!m.isNull() && (m != placed.AskedWith || leftMaximised)) {
-        // Margins newly known, or those of another state (just restored from maximised). A place
-        // that the program did not give, a user's move, is kept.
+        // Margins newly known, or those of another state (just restored from maximised). At the
+        // first framing the place is the window manager's reading of one asked without margins
+        // (fluxbox may shift it a pixel): the placed frame is asked for. Later, a place that the
+        // program did not give, a user's move, is kept.
         const QPoint at = geometry().topLeft();
-        const bool ownPlace = leftMaximised || at == placed.Frame.topLeft() ||
+        const bool firstFraming = !placed.Restored && !placed.AskedSize.isValid();
+        const bool ownPlace = leftMaximised || firstFraming || at == placed.Frame.topLeft() ||
                               at == placed.Frame.marginsRemoved(placed.AskedWith).topLeft();
         QRect to = placed.Frame;
         if (!ownPlace)
@@ -229,6 +238,7 @@ void TForm1::FollowPlacedFrame(const QMargins& m)
     } else if (size() == placed.AskedSize && frame != placed.Frame) {
         // The window manager gave the size but another place: its place is kept.
         placedFrame_.reset();
+        KeepNormalFrame(frameExtentsWatch_.Extents());
     }
 }
 

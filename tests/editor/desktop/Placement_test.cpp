@@ -105,17 +105,6 @@ std::optional<std::string> NoFreePlacement(const TWindowManager& manager)
     return std::string(manager.Name) + " tiles: it places and sizes every window itself";
 }
 
-// Why a test of maximised starts one after another cannot run under the window manager; nothing
-// when it can.
-std::optional<std::string> NoMaximisedStarts(const TWindowManager& manager)
-{
-    if (const std::optional<std::string> why = NoFreePlacement(manager))
-        return why;
-    if (!manager.LosesMaximisedStarts)
-        return std::nullopt;
-    return std::string(manager.Name) + " stops managing the desktop now and then when windows start maximised one after another";
-}
-
 std::function<bool(const TWindowGeometry&)> FrameIs(const QRect& frame)
 {
     return [frame](const TWindowGeometry& g) { return g.Frame == frame; };
@@ -279,7 +268,7 @@ TEST_P(PlacementTest, StartCloseStartKeepsTheFrameAndTheClientArea)
 
 TEST_P(PlacementTest, AMaximisedStartKeepsItsNormalPlaceAndFitsTheSheet)
 {
-    if (const std::optional<std::string> why = NoMaximisedStarts(GetParam()))
+    if (const std::optional<std::string> why = NoFreePlacement(GetParam()))
         GTEST_SKIP() << *why;
     ASSERT_TRUE(CloseMaximised(Desktop(), Hive.path()));
     const QString saved = SavedPlacement(Hive.path());
@@ -322,7 +311,7 @@ TEST_P(PlacementTest, AMaximisedStartKeepsItsNormalPlaceAndFitsTheSheet)
 // it saves that frame again: no cycle moves or grows the window.
 TEST_P(PlacementTest, ARestoreAfterAMaximisedStartComesBackToTheSavedNormalPlace)
 {
-    if (const std::optional<std::string> why = NoMaximisedStarts(GetParam()))
+    if (const std::optional<std::string> why = NoFreePlacement(GetParam()))
         GTEST_SKIP() << *why;
     std::optional<TWindowGeometry> first;
     for (int cycle = 0; cycle < 3; ++cycle) {
@@ -347,7 +336,7 @@ TEST_P(PlacementTest, ARestoreAfterAMaximisedStartComesBackToTheSavedNormalPlace
 // just after the restore stays.
 TEST_P(PlacementTest, ALateWindowManagerRestoresTheSavedPlaceAndAMoveJustAfterStays)
 {
-    if (const std::optional<std::string> why = NoMaximisedStarts(GetParam()))
+    if (const std::optional<std::string> why = NoFreePlacement(GetParam()))
         GTEST_SKIP() << *why;
     const std::optional<TWindowGeometry> normal = CloseMaximised(Desktop(), Hive.path());
     ASSERT_TRUE(normal);

@@ -79,12 +79,12 @@ THeld::~THeld()
 const std::vector<TWindowManager>& WindowManagers()
 {
     static const std::vector<TWindowManager> managers{
-        {"openbox", {QStringLiteral("openbox")}, false, false, true, true, false},
-        {"xfwm4", {QStringLiteral("xfwm4"), QStringLiteral("--compositor=off")}, false, true, false, true, false},
-        {"fluxbox", {QStringLiteral("fluxbox")}, false, false, false, false, false},
-        {"icewm", {QStringLiteral("icewm")}, false, false, false, false, true},
-        {"metacity", {QStringLiteral("metacity")}, false, false, false, true, false},
-        {"i3", {QStringLiteral("i3"), QStringLiteral("-c"), QStringLiteral(DESKTOP_I3_CONFIG)}, true, false, false, false, false},
+        {"openbox", {QStringLiteral("openbox")}, false, false, true, true},
+        {"xfwm4", {QStringLiteral("xfwm4"), QStringLiteral("--compositor=off")}, false, true, false, true},
+        {"fluxbox", {QStringLiteral("fluxbox")}, false, false, false, false},
+        {"icewm", {QStringLiteral("icewm")}, false, false, false, false},
+        {"metacity", {QStringLiteral("metacity")}, false, false, false, true},
+        {"i3", {QStringLiteral("i3"), QStringLiteral("-c"), QStringLiteral(DESKTOP_I3_CONFIG)}, true, false, false, false},
     };
     return managers;
 }

@@ -49,9 +49,6 @@ struct TWindowManager {
     // It restores a window that started maximised to its normal frame by itself: it answers the
     // request for the frame's extents, and keeps the normal geometry that the window asked for.
     bool RestoresAlone;
-    // It stops managing the desktop now and then, on a busy machine, when windows start
-    // maximised one after another (icewm 3.3: its check window goes, and no window is listed).
-    bool LosesMaximisedStarts;
 };
 // The window managers that the placement is tried under; openbox first, the desktop's default.
 const std::vector<TWindowManager>& WindowManagers();
