@@ -41,84 +41,113 @@ QRegion NearPicture(const QRegion& clip, const QTransform& map, const QRectF& pi
     return clip.intersected(reach);
 }
 
+// A picture's pixels in row order.
+const QRgb* Pixels(const QImage& image)
+{
+    return reinterpret_cast<const QRgb*>(image.constBits());
+}
+
+// Whether [from, to) of a and b hold the same pixels, in one compare: the sanitizer checks
+// both ranges on every call, which costs more than comparing a row does.
+bool Same(const QRgb* a, const QRgb* b, size_t from, size_t to)
+{
+    return from >= to || std::memcmp(a + from, b + from, (to - from) * sizeof(QRgb)) == 0;
+}
+
 } // namespace
 
-ClipRows::ClipRows(const QRegion& clip, const QTransform& map, int width, int height)
-    : width_(width), starts_(size_t(height) + 1)
+ClipPixels::ClipPixels(const QRegion& clip, const QTransform& map, int width, int height)
+    : pixels_(size_t(width) * size_t(height))
 {
     const int margin = WholeShift(map) ? 0 : 2;
     const QRectF picture(0, 0, width, height);
     for (const QRect& r : NearPicture(clip, map, picture.adjusted(-margin, -margin, margin, margin))) {
         const QRect m = Mapped(r, map, margin, picture);
-        for (int y = m.top(); y <= m.bottom(); ++y)
-            runs_.push_back({y, m.left(), m.right() + 1});
+        if (m.width() == width) { // whole rows, one after another
+            spans_.push_back({size_t(m.top()) * size_t(width), size_t(m.bottom() + 1) * size_t(width)});
+            continue;
+        }
+        for (int y = m.top(); y <= m.bottom(); ++y) {
+            const size_t row = size_t(y) * size_t(width);
+            spans_.push_back({row + size_t(m.left()), row + size_t(m.right()) + 1});
+        }
     }
-    std::sort(runs_.begin(), runs_.end());
-    size_t kept = 0; // runs that overlap or touch on a row become one
-    for (const Run& r : runs_) {
-        if (kept > 0 && runs_[kept - 1].Y == r.Y && r.First <= runs_[kept - 1].End)
-            runs_[kept - 1].End = std::max(runs_[kept - 1].End, r.End);
+    std::sort(spans_.begin(), spans_.end());
+    size_t kept = 0; // spans that overlap or touch become one, also from one row into the next
+    for (const Span& s : spans_) {
+        if (kept > 0 && s.First <= spans_[kept - 1].End)
+            spans_[kept - 1].End = std::max(spans_[kept - 1].End, s.End);
         else
-            runs_[kept++] = r;
+            spans_[kept++] = s;
     }
-    runs_.resize(kept);
-    for (const Run& r : runs_)
-        ++starts_[size_t(r.Y) + 1];
-    for (size_t y = 1; y < starts_.size(); ++y)
-        starts_[y] += starts_[y - 1];
+    spans_.resize(kept);
 }
 
-bool ClipRows::Covers(int y, const QRgb* was, const QRgb* is) const
+bool ClipPixels::SameOutside(const QImage& was, const QImage& is) const
 {
-    auto run = runs_.begin() + std::ptrdiff_t(starts_[size_t(y)]);
-    const auto end = runs_.begin() + std::ptrdiff_t(starts_[size_t(y) + 1]);
-    for (int x = 0; x < width_; ++x) {
-        if (was[x] == is[x])
-            continue;
-        while (run != end && run->End <= x)
-            ++run;
-        if (run == end || run->First > x)
+    size_t at = 0; // the end of the last span so far
+    for (const Span& s : spans_) {
+        if (!Same(Pixels(was), Pixels(is), at, s.First))
             return false;
+        at = s.End;
     }
-    return true;
+    return Same(Pixels(was), Pixels(is), at, pixels_);
 }
 
-Shadow::Shadow(const QImage& image) : copy_(ScratchImage(Scratch::Copy, image.width(), image.height()))
+bool ClipPixels::CoversAll() const
 {
-    for (int y = 0; y < image.height(); ++y)
-        std::memcpy(copy_.scanLine(y), image.constScanLine(y), size_t(image.width()) * sizeof(QRgb));
+    return spans_.size() == 1 && spans_[0].First == 0 && spans_[0].End == pixels_;
 }
 
-bool Shadow::ChangedOnlyWithin(const QImage& image, const ClipRows* clip)
+void ClipPixels::CopyWithin(const QImage& from, QImage& to) const
 {
-    const size_t rowBytes = size_t(image.width()) * sizeof(QRgb);
-    bool within = true;
-    for (int y = 0; y < image.height(); ++y) {
-        const auto* is = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-        auto* was = reinterpret_cast<QRgb*>(copy_.scanLine(y));
-        if (std::memcmp(was, is, rowBytes) == 0)
-            continue;
-        if (clip && !clip->Covers(y, was, is))
-            within = false;
-        std::memcpy(was, is, rowBytes);
-    }
-    return within;
+    auto* into = reinterpret_cast<QRgb*>(to.bits());
+    for (const Span& s : spans_)
+        std::memcpy(into + s.First, Pixels(from) + s.First, (s.End - s.First) * sizeof(QRgb));
+}
+
+Shadow::Shadow(const QImage& image) : copy_(ScratchImage(Scratch::Copy, image.width(), image.height())) {}
+
+void Shadow::Select(std::optional<ClipPixels> clip, const QImage& image)
+{
+    if (clip && clip->CoversAll()) // allows any change, as no clip does
+        clip.reset();
+    // Since the copy was last brought up to date, pixels changed only where the last clip
+    // let them through, or anywhere while there was none.
+    if (clip && clip_)
+        clip_->CopyWithin(image, copy_);
+    else if (clip)
+        std::memcpy(copy_.bits(), image.constBits(), size_t(image.sizeInBytes()));
+    clip_ = std::move(clip);
+}
+
+bool Shadow::ChangedOnlyWithin(const QImage& image) const
+{
+    return !clip_ || clip_->SameOutside(copy_, image);
 }
 
 bool ShowsAllOf(const QImage& image, QImage& fresh, QRgb background)
 {
-    const std::vector<QRgb> plain(size_t(fresh.width()), background);
-    const size_t rowBytes = plain.size() * sizeof(QRgb);
+    // Rows compared at once: most of a fresh surface shows only background.
+    constexpr int kBlock = 8;
+    const size_t width = size_t(fresh.width()), rowBytes = width * sizeof(QRgb);
+    static std::vector<QRgb> plain; // kept: a new one for every figure would cost an allocation each time
+    plain.assign(width * kBlock, background);
     bool shows = true;
-    for (int y = 0; y < fresh.height(); ++y) {
-        auto* shown = reinterpret_cast<QRgb*>(fresh.scanLine(y));
-        if (std::memcmp(shown, plain.data(), rowBytes) == 0)
+    for (int top = 0; top < fresh.height(); top += kBlock) {
+        const int end = std::min(top + kBlock, fresh.height());
+        if (std::memcmp(fresh.constScanLine(top), plain.data(), size_t(end - top) * rowBytes) == 0)
             continue;
-        const auto* is = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-        for (int x = 0; x < fresh.width(); ++x)
-            if (shown[x] != background && is[x] != shown[x])
-                shows = false;
-        std::memcpy(shown, plain.data(), rowBytes);
+        for (int y = top; y < end; ++y) {
+            auto* shown = reinterpret_cast<QRgb*>(fresh.scanLine(y));
+            if (std::memcmp(shown, plain.data(), rowBytes) == 0)
+                continue;
+            const auto* is = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+            for (size_t x = 0; x < width; ++x)
+                if (shown[x] != background && is[x] != shown[x])
+                    shows = false;
+            std::memcpy(shown, plain.data(), rowBytes);
+        }
     }
     return shows;
 }

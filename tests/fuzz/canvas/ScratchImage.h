@@ -8,8 +8,9 @@ namespace fuzz::canvas {
 // The harness's pictures: the surface's, the fresh surface's, and the surface's copy.
 enum class Scratch { Surface, Fresh, Copy, Count };
 
-// An RGB32 image of up to kMaxSide a side on slot's buffer, valid until the next call
-// for the same slot; what it shows is left from before.
+// An RGB32 image of up to kMaxSide a side on slot's buffer, its rows one after another
+// with no gap, valid until the next call for the same slot; what it shows is left from
+// before.
 QImage ScratchImage(Scratch slot, int width, int height);
 
 } // namespace fuzz::canvas

@@ -16,9 +16,10 @@
 #include <cstdint>
 #include <optional>
 #include <string_view>
+#include <utility>
 
 using fuzz::canvas::CapturedPath;
-using fuzz::canvas::ClipRows;
+using fuzz::canvas::ClipPixels;
 using fuzz::canvas::Scratch;
 using fuzz::canvas::ScriptReader;
 using fuzz::canvas::ScriptSurface;
@@ -74,7 +75,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     ScriptSurface surface(script.SurfaceKind(), w, h, script.Map(), kBackground, Scratch::Surface);
     std::optional<ScriptSurface> fresh;
     Shadow shadow(surface.Image());
-    std::optional<ClipRows> clipRows; // the selected clip's pixels
     unsigned selections = 0;
     for (int i = 0; i < kMaxCommands; ++i) {
         const bool plain = !script.Clip() && script.NextPaintsPlainly(surface.Canvas());
@@ -83,14 +83,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         if (!script.PlayNext(surface.Canvas()))
             break;
         surface.Show();
-        fuzz::Check(shadow.ChangedOnlyWithin(surface.Image(), clipRows ? &*clipRows : nullptr),
-                    "a command drew outside the selected clip");
+        fuzz::Check(shadow.ChangedOnlyWithin(surface.Image()), "a command drew outside the selected clip");
         if (script.Selections() != selections) {
             selections = script.Selections();
+            std::optional<ClipPixels> clip;
             if (script.Clip())
-                clipRows.emplace(platform::ToQRegion(*script.Clip()), surface.Map(), w, h);
-            else
-                clipRows.reset();
+                clip.emplace(platform::ToQRegion(*script.Clip()), surface.Map(), w, h);
+            shadow.Select(std::move(clip), surface.Image());
         }
         fuzz::Check(script.StateKept(), "the canvas lost the text alignment or arc direction it was given");
         if (const auto& path = script.Captured())
