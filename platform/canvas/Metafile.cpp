@@ -1,5 +1,7 @@
 #include "platform/canvas/Metafile.h"
 
+#include "platform/canvas/DeviceReach.h"
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -19,7 +21,7 @@ public:
     }
     QPointF Map(QPointF p) const { return t_.map(p); }
     QPainterPath Map(const QPainterPath& p) const { return t_.isIdentity() ? p : t_.map(p); }
-    QRegion Map(const QRegion& r) const { return t_.map(r & Reach()); }
+    QRegion Map(const QRegion& r) const { return t_.map(WithinReach(r, t_)); }
     QRect Map(const QRect& r) const { return t_.mapRect(r); }
     TPen Map(TPen pen) const
     {
@@ -36,15 +38,6 @@ public:
     }
 
 private:
-    // What the map carries within any device: Qt maps a region's rectangles to whole
-    // pixels in an int, and one carried beyond its range wraps round into view.
-    QRect Reach() const
-    {
-        constexpr double limit = 1 << 30;
-        const QRectF back = t_.inverted().mapRect(QRectF(kBeyondAnyDevice));
-        return back.intersected(QRectF(-limit, -limit, 2 * limit, 2 * limit)).toAlignedRect();
-    }
-
     // A point mapped beyond an int's range stays at its edge, farther than any surface.
     static int32_t Rounded(double v)
     {

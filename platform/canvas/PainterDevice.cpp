@@ -1,6 +1,8 @@
 #include "platform/canvas/PainterDevice.h"
 
+#include "platform/canvas/DeviceReach.h"
 #include "platform/canvas/Flatten.h"
+#include "platform/canvas/MapStretch.h"
 #include "platform/canvas/TextDraw.h"
 #include "platform/canvas/XorLayer.h"
 
@@ -17,23 +19,42 @@ QColor ToQColor(TColor color)
     return QColor(GetRValue(color), GetGValue(color), GetBValue(color));
 }
 
-void RemoveClip(QPainter& painter)
-{
-    // Qt::NoClip leaves the raster painter's pen pointing at the clip it frees: a
-    // rectangle is selected instead, in device pixels whatever the painter maps. The
-    // device's own size cannot bound it: a picture being recorded has drawn little so
-    // far, and a widget's size is in its pixels before the screen's scale.
-    const QTransform world = painter.worldTransform();
-    const QTransform combined = painter.combinedTransform();
-    const bool mapped = !combined.isIdentity();
-    if (mapped)
-        painter.setWorldTransform(combined.inverted() * world);
-    painter.setClipRect(kBeyondAnyDevice, Qt::ReplaceClip);
-    if (mapped)
-        painter.setWorldTransform(world);
-}
-
 namespace {
+
+// While it lives, the painter maps nothing: its coordinates are the device's pixels.
+class DevicePixels {
+public:
+    explicit DevicePixels(QPainter& painter) : painter_(painter), world_(painter.worldTransform())
+    {
+        const QTransform combined = painter.combinedTransform();
+        mapped_ = !combined.isIdentity();
+        if (mapped_)
+            painter.setWorldTransform(combined.inverted() * world_);
+    }
+    ~DevicePixels()
+    {
+        if (mapped_)
+            painter_.setWorldTransform(world_);
+    }
+    DevicePixels(const DevicePixels&) = delete;
+    DevicePixels& operator=(const DevicePixels&) = delete;
+
+private:
+    QPainter& painter_;
+    QTransform world_;
+    bool mapped_ = false;
+};
+
+// The device's pixels that a turned clip is cut to: the device with its size again on
+// every side, for a printer's margins; a picture being recorded is no larger than
+// what it holds so far, and is given all.
+QRectF ClipWindow(const QPaintDevice& device)
+{
+    if (device.devType() == QInternal::Picture)
+        return kBeyondAnyDevice;
+    const qreal w = device.width(), h = device.height();
+    return QRectF(-w, -h, 3 * w, 3 * h);
+}
 
 // Device point (x, y) names pixel (x, y), which the brush takes in when the point
 // lies inside the figure or on its left or top edge. Qt takes in a pixel when its
@@ -62,6 +83,14 @@ QPen ToQPen(const PenLook& look)
     return QPen(color, look.Width, Qt::SolidLine, look.FlatCap ? Qt::FlatCap : Qt::RoundCap, Qt::RoundJoin);
 }
 
+// Whether a pen of width units is narrower than a pixel somewhere on the device: Qt
+// paints such a pen translucent, by its width, where the original platform paints a
+// pixel wide in the pen's colour.
+bool UnderAPixel(int width, const QPainter& painter)
+{
+    return width * Stretch(painter.combinedTransform() * painter.deviceTransform()).Least < 1;
+}
+
 QPainterPath PolylinePath(const TPoint* points, int count)
 {
     QPainterPath path;
@@ -86,6 +115,16 @@ QPainterPath InsideOf(const QPainterPath& outline, Qt::FillRule rule, const std:
 }
 
 } // namespace
+
+void RemoveClip(QPainter& painter)
+{
+    // Qt::NoClip leaves the raster painter's pen pointing at the clip it frees: a
+    // rectangle is selected instead, in device pixels whatever the painter maps. The
+    // device's own size cannot bound it: a picture being recorded has drawn little so
+    // far, and a widget's size is in its pixels before the screen's scale.
+    DevicePixels pixels(painter);
+    painter.setClipRect(kBeyondAnyDevice, Qt::ReplaceClip);
+}
 
 PainterDevice::PainterDevice(QPaintDevice& device) : owned_(std::make_unique<QPainter>())
 {
@@ -140,9 +179,11 @@ void PainterDevice::SetPen(const TPen& pen)
 
 QPainter& PainterDevice::Painting()
 {
-    if (qpenStale_) {
-        qpen_ = ToQPen(look_);
+    const bool thinned = look_.Width > 0 && !Unmapped() && UnderAPixel(look_.Width, *painter_);
+    if (qpenStale_ || thinned != qpenThinned_) {
+        qpen_ = ToQPen(thinned ? PenLook{false, look_.Color, 0, true} : look_);
         qpenStale_ = false;
+        qpenThinned_ = thinned;
     }
     if (painter_->pen() != qpen_)
         painter_->setPen(qpen_);
@@ -163,10 +204,18 @@ void PainterDevice::SetClip(const QRegion* clip)
         return;
     // Once clipping is switched off, Qt's raster painter ignores a clip that is not one
     // rectangle: clips are replaced whole, never switched off.
-    if (clip)
-        painter_->setClipRegion(*clip, Qt::ReplaceClip);
-    else
+    if (!clip) {
         RemoveClip(*painter_);
+        return;
+    }
+    const QTransform map = painter_->combinedTransform();
+    if (map.type() <= QTransform::TxScale) {
+        painter_->setClipRegion(map.isIdentity() ? *clip : WithinReach(*clip, map), Qt::ReplaceClip);
+        return;
+    }
+    const QPainterPath outline = MappedWithin(*clip, map, ClipWindow(*painter_->device()));
+    DevicePixels pixels(*painter_);
+    painter_->setClipPath(outline, Qt::ReplaceClip);
 }
 
 void PainterDevice::Line(TPoint from, TPoint to)

@@ -88,6 +88,7 @@ private:
     PenLook look_;
     QPen qpen_; // look_'s, once qpenStale_ is false
     bool qpenStale_ = true;
+    bool qpenThinned_ = false; // qpen_ is one pixel wide, as look_'s is narrower on the device
     std::optional<QRegion> clip_;
     std::vector<TPoint> figure_; // StrokePath's current figure, kept for its storage
 };

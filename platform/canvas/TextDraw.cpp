@@ -1,9 +1,12 @@
 #include "platform/canvas/TextDraw.h"
 
 #include "platform/canvas/Fonts.h"
+#include "platform/canvas/MapStretch.h"
 #include "platform/canvas/PainterDevice.h"
 
 #include <QGlyphRun>
+#include <QPainterPath>
+#include <QRawFont>
 
 #include <algorithm>
 #include <cmath>
@@ -56,6 +59,24 @@ std::vector<QRectF> DecorationBars(const TFontHandle::Impl& font, const QRawFont
     return bars;
 }
 
+// Glyphs no larger than this many pixels along any axis are drawn through Qt's glyph
+// cache. Qt caches by a glyph's area, so a glyph stretched along one axis and flattened
+// along the other goes to FreeType's rasterizer whole, which overflows at some tens of
+// thousands of pixels, and Qt then reads the glyph it did not get.
+constexpr qreal kMaxRasterGlyph = 4096;
+
+// The glyphs filled from their outlines, at any size.
+void FillGlyphOutlines(QPainter& painter, const TextLayout& layout)
+{
+    const QRawFont face = layout.Run.rawFont();
+    const QList<quint32> glyphs = layout.Run.glyphIndexes();
+    const QList<QPointF> positions = layout.Run.positions();
+    QPainterPath outlines;
+    for (qsizetype i = 0; i < glyphs.size(); ++i)
+        outlines.addPath(face.pathForGlyph(glyphs[i]).translated(layout.Origin + positions[i]));
+    painter.fillPath(outlines, layout.Color);
+}
+
 } // namespace
 
 std::optional<TextLayout> LayOutText(const TextItem& item)
@@ -80,15 +101,15 @@ std::optional<TextLayout> LayOutText(const TextItem& item)
 
     // Negated as a real: the int's lowest value has no negative.
     const qreal angle = -(font.LogFont.lfEscapement / 10.0);
-    const qreal sx = font.ScaleX * item.ScaleX;
-    const qreal sy = item.ScaleY;
     QPointF origin = AlignOffset(font, item.Align, x);
+    // A replay's scale is the device's, applied after the font's turn.
     layout.Transform = QTransform::fromTranslate(item.At.x(), item.At.y());
+    layout.Transform.scale(item.ScaleX, item.ScaleY);
     if (angle != 0)
         layout.Transform.rotate(angle);
-    layout.Transform.scale(sx, sy);
+    layout.Transform.scale(font.ScaleX, 1);
     // Upright text of the font's own width starts on whole pixels, as on the original platform.
-    if (angle == 0 && sx == 1 && sy == 1)
+    if (angle == 0 && layout.Transform.type() <= QTransform::TxTranslate)
         origin = QPointF(std::round(origin.x()), std::round(origin.y()));
     layout.Origin = origin;
     layout.Bars = DecorationBars(font, *face, origin, x);
@@ -100,8 +121,12 @@ void DrawTextLayout(QPainter& painter, const TextLayout& layout)
     painter.save();
     painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
     painter.setPen(layout.Color);
-    painter.setTransform(layout.Transform);
-    painter.drawGlyphRun(layout.Origin, layout.Run);
+    painter.setTransform(layout.Transform, true);
+    if (Stretch(painter.combinedTransform() * painter.deviceTransform()).Greatest * layout.Run.rawFont().pixelSize()
+        > kMaxRasterGlyph)
+        FillGlyphOutlines(painter, layout);
+    else
+        painter.drawGlyphRun(layout.Origin, layout.Run);
     for (const QRectF& bar : layout.Bars)
         painter.fillRect(bar, layout.Color);
     painter.restore();

@@ -1,11 +1,13 @@
 #include "platform/canvas/Canvas.h"
 #include "platform/Cp932.h"
 #include "platform/canvas/Fonts.h"
+#include "platform/canvas/QtCanvas.h"
 #include "platform/canvas/TextDraw.h"
 #include "tests/support/ImageCompare.h"
 #include "tests/support/TestSurface.h"
 
 #include <QFontDatabase>
+#include <QPainter>
 #include <gtest/gtest.h>
 
 #include <limits>
@@ -247,4 +249,58 @@ TEST(Fonts, ANullFontDrawsWithTheDefaultFont)
     const QRect ink = Ink(s.Image);
     EXPECT_FALSE(ink.isNull());
     EXPECT_LE(ink.bottom(), 2 + 16);
+}
+
+// A text that a metafile's playback stretches along one axis and flattens along the
+// other, or flattens to nothing, draws only within its band: Qt once handed such a
+// glyph to a rasterizer that overflowed, and then read the glyph it did not get.
+TEST(Fonts, AStretchedAndFlattenedTextDrawsWithinItsBand)
+{
+    struct TBandCase {
+        const char* Name;
+        TRect Into;
+        int Escapement;
+    };
+    const TBandCase cases[] = {
+        {"ten thousand times wider, as many times flatter", {0, 20, 1000000, 21}, 0},
+        {"flattened to nothing", {0, 20, 1000000, 20}, 0},
+        {"turned, then flattened to nothing", {0, 20, 30, 20}, 900},
+        {"a hundred thousand times taller, as many times narrower", {20, 0, 21, 1 << 30}, 0},
+    };
+    for (const TBandCase& c : cases) {
+        TMetafile mf(100, 10000);
+        {
+            TMetafileCanvas m(mf);
+            TLogFont lf = Font(16);
+            lf.lfEscapement = lf.lfOrientation = c.Escapement;
+            m.Font.Handle = CreateFontIndirect(lf);
+            m.Font.Color = clWhite;
+            m.TextOut(0, 0, platform::Utf8ToCp932("国A") + "\x82");
+        }
+        TestSurface s(60, 60);
+        s.Canvas->StretchDraw(c.Into, mf);
+        const QRect ink = Ink(s.Image);
+        const QRect band(QPoint(c.Into.Left, c.Into.Top), QPoint(c.Into.Right, c.Into.Bottom));
+        EXPECT_TRUE(ink.isNull() || band.adjusted(-1, -1, 1, 1).contains(ink)) << c.Name;
+    }
+}
+
+// A text on a painter that maps the canvas's coordinates is drawn where the map puts it.
+TEST(Fonts, TextOnAMappingPainterFollowsTheMap)
+{
+    const auto drawn = [](const QTransform& map, TPoint at) {
+        QImage image(120, 80, QImage::Format_RGB32);
+        image.fill(0);
+        QPainter painter(&image);
+        painter.setTransform(map);
+        const auto canvas = platform::CreatePainterCanvas(painter);
+        canvas->Font.Handle = CreateFontIndirect(Font(20));
+        canvas->Font.Color = clWhite;
+        canvas->TextOut(at.X, at.Y, kKuni);
+        return image;
+    };
+    EXPECT_TRUE(SameImage(drawn({}, {40, 30}), drawn(QTransform::fromTranslate(30, 20), {10, 10}), "text_mapped_shifted"));
+    const QRect plain = Ink(drawn({}, {10, 10})), doubled = Ink(drawn(QTransform::fromScale(2, 2), {10, 10}));
+    EXPECT_NEAR(doubled.left(), 2 * plain.left(), 2);
+    EXPECT_NEAR(doubled.width(), 2 * plain.width(), 3);
 }

@@ -312,4 +312,85 @@ TEST(PainterDevice, AClipRemovedWhereTheDeviceSizeIsNoBoundLetsAllThrough)
     EXPECT_EQ(Painted(shown, red), 180 * 120) << "a widget at three screen pixels to one";
 }
 
+// A clip that a mapping painter carries far beyond its device lets through only what it
+// covers there: Qt once wrapped a rectangle carried beyond an int's range round into
+// view, and led the long edges of a turned one astray by pixels.
+TEST(PainterDevice, AClipMappedFarBeyondTheDeviceLetsThroughOnlyWhatItCovers)
+{
+    constexpr int kFar = 1 << 30;
+    const QTransform grown(45 / 32.0, 0, 0, 145 / 32.0, 15, 5);
+    const QTransform turned(1.15485, 0.478354, -0.287013, 0.69291, 120, -21);
+    struct TFarClipCase {
+        const char* Name;
+        QTransform Map;
+        QRect Clip;
+        bool Shows;
+    };
+    const TFarClipCase cases[] = {
+        {"far above, grown", grown, QRect(QPoint(-31, -kFar), QPoint(72, -32)), false},
+        {"from far above into view, grown", grown, QRect(QPoint(-kFar / 2, -kFar), QPoint(kFar / 2, 9)), true},
+        {"far left, turned a quarter", QTransform().translate(50, 50).rotate(90).scale(3, 3),
+         QRect(QPoint(-kFar, -kFar / 2), QPoint(-40, kFar / 2)), false},
+        {"a million units long into view, turned", turned, QRect(QPoint(-25, -1000000), QPoint(-1, 43)), true},
+        {"from far above into view, turned", turned, QRect(QPoint(-25, -kFar), QPoint(-1, 43)), true},
+    };
+    const QRgb red = qRgb(250, 10, 10);
+    for (const TFarClipCase& c : cases) {
+        QImage image(160, 100, QImage::Format_RGB32);
+        image.fill(kGrey);
+        {
+            QPainter painter(&image);
+            painter.setTransform(c.Map);
+            platform::PainterDevice device(painter);
+            const QRegion clip(c.Clip);
+            device.SetClip(&clip);
+            device.SetBrush(TBrush{RGB(250, 10, 10), bsSolid});
+            device.FillRegion(QRegion(c.Map.inverted().mapRect(QRect(0, 0, 160, 100)).adjusted(-5, -5, 5, 5)));
+        }
+        // Every painted pixel's centre lies within the clip grown by a unit.
+        const QRectF within = QRectF(c.Clip).adjusted(-1, -1, 1, 1);
+        const QTransform back = c.Map.inverted();
+        int outside = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                outside += image.pixel(x, y) == red && !within.contains(back.map(QPointF(x + 0.5, y + 0.5)));
+        EXPECT_EQ(outside, 0) << c.Name;
+        EXPECT_EQ(Painted(image, red) > 0, c.Shows) << c.Name;
+    }
+}
+
+// A wide pen that the painter's map leaves narrower than a pixel paints in its own
+// colour, as one pixel does, never translucent: a figure drawn twice looks as drawn once.
+TEST(PainterDevice, APenMappedNarrowerThanAPixelPaintsInItsColour)
+{
+    struct TThinMapCase {
+        const char* Name;
+        QTransform Map;
+    };
+    const TThinMapCase maps[] = {
+        {"shrunk", QTransform::fromScale(0.125, 0.125)},
+        {"flattened and turned", QTransform().translate(48, 50).rotate(281.25).scale(7 / 32.0, 1 / 32.0)},
+    };
+    const TPen pen{RGB(0, 200, 80), 3, psSolid, pmCopy, true, pecRound};
+    const TPoint zig[] = {{-200, -300}, {100, 200}, {300, -100}, {-300, 100}};
+    for (const TThinMapCase& m : maps) {
+        QImage once(100, 100, QImage::Format_RGB32), twice = once;
+        for (QImage* image : {&once, &twice}) {
+            image->fill(kGrey);
+            QPainter painter(image);
+            painter.setTransform(m.Map);
+            platform::PainterDevice device(painter);
+            device.SetPen(pen);
+            for (int i = image == &twice ? 2 : 1; i > 0; --i) {
+                device.Polyline(zig, 4);
+                device.Line({-400, 0}, {400, 10});
+            }
+        }
+        const int painted = Painted(once, qRgb(0, 200, 80));
+        EXPECT_GT(painted, 50) << m.Name;
+        EXPECT_EQ(Painted(once, kGrey) + painted, 100 * 100) << m.Name;
+        EXPECT_TRUE(once == twice) << m.Name;
+    }
+}
+
 } // namespace

@@ -1,0 +1,68 @@
+#include "platform/canvas/DeviceReach.h"
+
+#include "platform/canvas/CanvasDevice.h"
+
+#include <QPolygonF>
+
+namespace platform {
+namespace {
+
+// The part of polygon on the inner side of one edge of a rectangle: inside(p) tells the
+// side, cross(a, b) the point where segment ab meets the edge.
+template <class Inside, class Cross>
+QPolygonF CutBy(const QPolygonF& polygon, Inside inside, Cross cross)
+{
+    QPolygonF kept;
+    for (qsizetype i = 0; i < polygon.size(); ++i) {
+        const QPointF a = polygon[i], b = polygon[(i + 1) % polygon.size()];
+        if (inside(a))
+            kept << a;
+        if (inside(a) != inside(b))
+            kept << cross(a, b);
+    }
+    return kept;
+}
+
+// A convex polygon cut to a rectangle, one edge after another.
+QPolygonF CutTo(QPolygonF polygon, const QRectF& window)
+{
+    const auto atX = [](qreal x) {
+        return [x](QPointF a, QPointF b) { return QPointF(x, a.y() + (b.y() - a.y()) * (x - a.x()) / (b.x() - a.x())); };
+    };
+    const auto atY = [](qreal y) {
+        return [y](QPointF a, QPointF b) { return QPointF(a.x() + (b.x() - a.x()) * (y - a.y()) / (b.y() - a.y()), y); };
+    };
+    polygon = CutBy(polygon, [&](QPointF p) { return p.x() >= window.left(); }, atX(window.left()));
+    polygon = CutBy(polygon, [&](QPointF p) { return p.x() <= window.right(); }, atX(window.right()));
+    polygon = CutBy(polygon, [&](QPointF p) { return p.y() >= window.top(); }, atY(window.top()));
+    return CutBy(polygon, [&](QPointF p) { return p.y() <= window.bottom(); }, atY(window.bottom()));
+}
+
+} // namespace
+
+QRect ReachOf(const QTransform& map, const QRectF& window)
+{
+    constexpr double limit = 1 << 30;
+    const QRectF back = map.inverted().mapRect(window);
+    return back.intersected(QRectF(-limit, -limit, 2 * limit, 2 * limit)).toAlignedRect();
+}
+
+QRegion WithinReach(const QRegion& region, const QTransform& map)
+{
+    const QRect reach = ReachOf(map, kBeyondAnyDevice);
+    // Most clips lie within the reach already; intersecting would copy them.
+    return reach.contains(region.boundingRect()) ? region : region & reach;
+}
+
+QPainterPath MappedWithin(const QRegion& region, const QTransform& map, const QRectF& window)
+{
+    QPainterPath path;
+    for (const QRect& r : region & ReachOf(map, window)) {
+        const QPolygonF cut = CutTo(map.map(QPolygonF(QRectF(r))), window);
+        if (cut.size() >= 3)
+            path.addPolygon(cut);
+    }
+    return path;
+}
+
+} // namespace platform
