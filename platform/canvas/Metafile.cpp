@@ -1,6 +1,7 @@
 #include "platform/canvas/Metafile.h"
 
 #include "platform/canvas/DeviceReach.h"
+#include "platform/canvas/ImagePieces.h"
 
 #include <algorithm>
 #include <cmath>
@@ -23,6 +24,7 @@ public:
     QPainterPath Map(const QPainterPath& p) const { return t_.isIdentity() ? p : t_.map(p); }
     QRegion Map(const QRegion& r) const { return t_.map(WithinReach(r, t_)); }
     QRect Map(const QRect& r) const { return t_.mapRect(r); }
+    QRectF Map(const QRectF& r) const { return t_.mapRect(r); }
     TPen Map(TPen pen) const
     {
         if (pen.Width > 1)
@@ -48,10 +50,21 @@ private:
     QTransform t_;
 };
 
+// Where a replayed image is cut to: a surface with its size again on every side, as Qt
+// scales an image in fixed-point steps that overflow far beyond a surface; a recording,
+// which may be replayed anywhere later, only beyond any device.
+QRect ImageWindow(const CanvasDevice& target)
+{
+    if (dynamic_cast<const MetafileRecorder*>(&target))
+        return kBeyondAnyDevice;
+    const int w = target.Width(), h = target.Height();
+    return QRect(-w, -h, 3 * w, 3 * h);
+}
+
 class Player {
 public:
     Player(const MetafileRecord& record, CanvasDevice& target, const QTransform& t, const QRegion* baseClip)
-        : record_(record), target_(target), map_(t), base_(baseClip)
+        : record_(record), target_(target), map_(t), base_(baseClip), imageWindow_(ImageWindow(target))
     {
     }
 
@@ -86,13 +99,24 @@ public:
     void operator()(const op::Shape& o) { target_.Shape(map_.Map(o.Fill), map_.Map(o.Outline)); }
     void operator()(const op::Region& o) { target_.FillRegion(map_.Map(o.Value)); }
     void operator()(const op::Text& o) { target_.Text(map_.Map(*o.Value)); }
-    void operator()(const op::Image& o) { target_.Image(map_.Map(o.Value->first), o.Value->second); }
+    void operator()(const op::Image& o)
+    {
+        const auto& [at, image] = *o.Value;
+        const QRectF mapped = map_.Map(QRectF(at));
+        if (QRectF(imageWindow_).contains(mapped)) {
+            target_.Image(map_.Map(at), image);
+            return;
+        }
+        for (const ImagePiece& piece : ImagePiecesWithin(mapped, image, imageWindow_))
+            target_.Image(piece.Target, piece.Image);
+    }
 
 private:
     const MetafileRecord& record_;
     CanvasDevice& target_;
     Mapper map_;
     const QRegion* base_;
+    QRect imageWindow_;
     std::vector<TPoint> points_; // the polyline being played, mapped
 };
 

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <limits>
 
 using testsupport::InkBounds;
@@ -188,6 +189,36 @@ TEST(Metafile, AClipMappedBeyondTheIntRangeStaysOffTheSurface)
         TestSurface s(50, 50);
         s.Canvas->StretchDraw(c.Into, mf);
         EXPECT_TRUE(InkBounds(s.Image, 0).isEmpty()) << c.Name;
+    }
+}
+
+// A recorded bitmap that the replay stretches beyond an int's range shows the part of
+// it that falls on the surface, each of its pixels in its place: its quadrants meet at
+// (25, 25), whether one of its pixels is a few million device pixels wide or a billion.
+TEST(Metafile, ABitmapStretchedBeyondTheIntRangeShowsItsPartInPlace)
+{
+    constexpr int kHalf = (1 << 30) - (1 << 21); // a multiple of every half-width below
+    const QRgb quadrants[] = {0xFF0000, 0x00FF00, 0x0000FF, 0xFFFFFF};
+    for (const int side : {2, 1024}) {
+        TBitmap bitmap(side, side);
+        for (int q = 0; q < 4; ++q) {
+            const int x = q % 2 * side / 2, y = q / 2 * side / 2;
+            bitmap.Canvas().Brush = TBrush{TColor(qRed(quadrants[q]) | qGreen(quadrants[q]) << 8 | qBlue(quadrants[q]) << 16), bsSolid};
+            bitmap.Canvas().PaintRgn(CreateRectRgn(x, y, x + side / 2, y + side / 2));
+        }
+        TMetafile mf(side, side);
+        {
+            TMetafileCanvas m(mf);
+            m.Draw(0, 0, bitmap);
+        }
+        TestSurface s(50, 50);
+        s.Canvas->StretchDraw(TRect{25 - kHalf, 25 - kHalf, 25 + kHalf, 25 + kHalf}, mf);
+        int wrong = 0;
+        for (int y = 0; y < 50; ++y)
+            for (int x = 0; x < 50; ++x)
+                if (std::abs(x - 25) > 1 && std::abs(y - 25) > 1)
+                    wrong += s.At(x, y) != quadrants[(x > 25) + 2 * (y > 25)];
+        EXPECT_EQ(wrong, 0) << side;
     }
 }
 
