@@ -1,6 +1,7 @@
 #include "platform/canvas/DeviceReach.h"
 
 #include "platform/canvas/CanvasDevice.h"
+#include "platform/canvas/Flatten.h"
 
 #include <QPolygonF>
 
@@ -23,7 +24,9 @@ QPolygonF CutBy(const QPolygonF& polygon, Inside inside, Cross cross)
     return kept;
 }
 
-// A convex polygon cut to a rectangle, one edge after another.
+// A polygon cut to a rectangle, one edge after another. A polygon that leaves the
+// rectangle and comes back runs along its edge in between, which encloses nothing, so
+// every point within keeps its winding.
 QPolygonF CutTo(QPolygonF polygon, const QRectF& window)
 {
     const auto atX = [](qreal x) {
@@ -37,6 +40,9 @@ QPolygonF CutTo(QPolygonF polygon, const QRectF& window)
     polygon = CutBy(polygon, [&](QPointF p) { return p.y() >= window.top(); }, atY(window.top()));
     return CutBy(polygon, [&](QPointF p) { return p.y() <= window.bottom(); }, atY(window.bottom()));
 }
+
+// Edges no farther than this beyond the device keep their course in Qt's rasterizer.
+constexpr qreal kTrueReach = 1 << 16;
 
 } // namespace
 
@@ -63,6 +69,38 @@ QPainterPath MappedWithin(const QRegion& region, const QTransform& map, const QR
             path.addPolygon(cut);
     }
     return path;
+}
+
+bool ReachesFarBeyond(const QPainterPath& path, const QRectF& window)
+{
+    return !window.adjusted(-kTrueReach, -kTrueReach, kTrueReach, kTrueReach).contains(path.controlPointRect());
+}
+
+QPainterPath AreaWithin(const QPainterPath& path, const QRectF& window)
+{
+    QPainterPath area;
+    area.setFillRule(path.fillRule());
+    QPolygonF figure;
+    const auto close = [&] {
+        if (const QPolygonF cut = CutTo(figure, window); cut.size() >= 3)
+            area.addPolygon(cut);
+        figure.clear();
+    };
+    for (int i = 0; i < path.elementCount(); ++i) {
+        const QPainterPath::Element e = path.elementAt(i);
+        if (e.isMoveTo())
+            close();
+        if (e.isCurveTo() && i + 2 < path.elementCount() && !figure.isEmpty()) {
+            const QPointF c2 = path.elementAt(i + 1), p3 = path.elementAt(i + 2);
+            for (const QPointF& p : FlattenCubic(figure.back(), e, c2, p3, &window, Cut::Any))
+                figure << p;
+            i += 2;
+            continue;
+        }
+        figure << QPointF(e);
+    }
+    close();
+    return area;
 }
 
 } // namespace platform

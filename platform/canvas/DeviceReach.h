@@ -1,8 +1,8 @@
 #pragma once
-// What a map carries within a device. Qt maps a region's rectangles to whole pixels in
-// an int, and a rectangle carried beyond its range wraps round into view; a turned
-// region it clips to through its outline, whose long edges stray from their course by
-// pixels. A region is cut to the device before Qt maps it.
+// What reaches a device. Qt maps a region's rectangles to whole pixels in an int, and a
+// rectangle carried beyond its range wraps round into view; it rasterizes an outline
+// whose edges run hundreds of thousands of pixels beyond the device a few pixels off
+// their course near it. A region or an area is cut to the device before Qt takes it.
 #include <QPainterPath>
 #include <QRect>
 #include <QRegion>
@@ -20,5 +20,12 @@ QRegion WithinReach(const QRegion& region, const QTransform& map);
 // region carried by map into device pixels, cut to window there: each rectangle's
 // quadrilateral, none overlapping another.
 QPainterPath MappedWithin(const QRegion& region, const QTransform& map, const QRectF& window);
+
+// Whether path reaches so far beyond window that Qt would lead its edges astray.
+bool ReachesFarBeyond(const QPainterPath& path, const QRectF& window);
+
+// The area path encloses within window, by its own fill rule: its figures closed, their
+// curves flattened for the window, and each cut to it.
+QPainterPath AreaWithin(const QPainterPath& path, const QRectF& window);
 
 } // namespace platform

@@ -270,7 +270,10 @@ void PainterDevice::Shape(const QPainterPath& fill, const QPainterPath& outline)
     }
     if (doFill) {
         // Beside a one-pixel outline the brush fills what lies within its pixels.
-        const QPainterPath area = doStroke && ThinPen() ? InsideOf(outline, fill.fillRule(), Window()) : fill;
+        const std::optional<QRectF> window = Window();
+        QPainterPath area = doStroke && ThinPen() ? InsideOf(outline, fill.fillRule(), window) : fill;
+        if (window && ReachesFarBeyond(area, *window))
+            area = AreaWithin(area, *window);
         Painting().fillPath(area.translated(kFillShift, kFillShift), ToQColor(brush_.Color));
     }
     if (doStroke)

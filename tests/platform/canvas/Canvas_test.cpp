@@ -3,6 +3,7 @@
 #include "tests/support/ImageCompare.h"
 #include "tests/support/TestSurface.h"
 
+#include <cmath>
 #include <functional>
 #include <limits>
 #include <gtest/gtest.h>
@@ -181,6 +182,56 @@ TEST(CanvasShape, AFigureWithinOnePixelIsThatPixel)
     EXPECT_EQ(CountPixels(s.Image, kWhite), 2);
     EXPECT_EQ(s.At(2, 2), kWhite);
     EXPECT_EQ(s.At(6, 6), kWhite);
+}
+
+// Areas whose edges run hundreds of thousands of pixels beyond the surface, filled with
+// and without an outline: near the surface they keep their course, as Qt's rasterizer
+// alone did not (it led such edges a few pixels astray).
+TEST(CanvasShape, AnAreaReachingFarBeyondTheSurfaceKeepsItsEdgesInPlace)
+{
+    struct TFarAreaCase {
+        const char* Name;
+        std::function<void(TCanvas&)> Draw;
+        // How far inside the area the centre of pixel (x, y) lies; negative outside.
+        std::function<double(double, double)> Depth;
+    };
+    // A slanted band ten pixels wide, x = 196 + 0.4 (240 - y), running far up.
+    const auto band = [](int reach) {
+        return TFarAreaCase{"band", [reach](TCanvas& c) {
+                                const int n = (240 + reach) / 5;
+                                const TPoint p[] = {{196, 240}, {206, 240}, {206 + 2 * n, 240 - 5 * n}, {196 + 2 * n, 240 - 5 * n}};
+                                c.Polygon(p, 4);
+                            },
+                            [](double x, double y) {
+                                const double left = 196 + 0.4 * (240 - y);
+                                return std::min(x - left, left + 10 - x);
+                            }};
+    };
+    // A circle whose top runs across the surface at y = 120.
+    const auto circle = [](int r) {
+        return TFarAreaCase{"circle", [r](TCanvas& c) { c.Ellipse(160 - r, 120, 160 + r, 120 + 2 * r); },
+                            [r](double x, double y) { return r - std::hypot(x - 160, y - (120.0 + r)); }};
+    };
+    const TFarAreaCase cases[] = {band(260000), band(1000000), band(4000000), circle(300000), circle(3000000)};
+    for (const TFarAreaCase& c : cases) {
+        for (const bool outlined : {false, true}) {
+            TestSurface s(320, 240);
+            s.Canvas->Pen.Style = outlined ? psSolid : psClear;
+            s.Canvas->Pen.Color = clWhite;
+            s.Canvas->Brush = TBrush{clWhite, bsSolid};
+            c.Draw(*s.Canvas);
+            int wrong = 0, painted = 0;
+            for (int y = 0; y < 240; ++y)
+                for (int x = 0; x < 320; ++x) {
+                    const double depth = c.Depth(x + 0.5, y + 0.5);
+                    const bool shows = s.At(x, y) != 0;
+                    painted += shows;
+                    wrong += std::abs(depth) > 1.5 && shows != (depth > 0);
+                }
+            EXPECT_EQ(wrong, 0) << c.Name << (outlined ? ", outlined" : "");
+            EXPECT_GT(painted, 1000) << c.Name << (outlined ? ", outlined" : "");
+        }
+    }
 }
 
 TEST(CanvasShape, ClearBrushAndClearPen)
