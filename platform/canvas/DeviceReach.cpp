@@ -53,6 +53,11 @@ QRect ReachOf(const QTransform& map, const QRectF& window)
     return back.intersected(QRectF(-limit, -limit, 2 * limit, 2 * limit)).toAlignedRect();
 }
 
+QRect AroundSurface(int width, int height)
+{
+    return QRect(-width, -height, 3 * width, 3 * height);
+}
+
 QRegion WithinReach(const QRegion& region, const QTransform& map)
 {
     const QRect reach = ReachOf(map, kBeyondAnyDevice);

@@ -14,6 +14,10 @@ namespace platform {
 // the origin: a rectangle round what can reach it.
 QRect ReachOf(const QTransform& map, const QRectF& window);
 
+// A surface of width × height pixels with its size again on every side: what of a
+// figure beyond it can still show, in a printer's margins too.
+QRect AroundSurface(int width, int height);
+
 // region without what map carries beyond any device.
 QRegion WithinReach(const QRegion& region, const QTransform& map);
 

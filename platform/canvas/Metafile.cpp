@@ -50,15 +50,14 @@ private:
     QTransform t_;
 };
 
-// Where a replayed image is cut to: a surface with its size again on every side, as Qt
-// scales an image in fixed-point steps that overflow far beyond a surface; a recording,
-// which may be replayed anywhere later, only beyond any device.
+// Where a replayed image is cut to: round the surface, as Qt scales an image in
+// fixed-point steps that overflow far beyond it; a recording, which may be replayed
+// anywhere later, only beyond any device.
 QRect ImageWindow(const CanvasDevice& target)
 {
     if (dynamic_cast<const MetafileRecorder*>(&target))
         return kBeyondAnyDevice;
-    const int w = target.Width(), h = target.Height();
-    return QRect(-w, -h, 3 * w, 3 * h);
+    return AroundSurface(target.Width(), target.Height());
 }
 
 class Player {

@@ -45,15 +45,11 @@ private:
     bool mapped_ = false;
 };
 
-// The device's pixels that a turned clip is cut to: the device with its size again on
-// every side, for a printer's margins; a picture being recorded is no larger than
-// what it holds so far, and is given all.
+// The device's pixels that a turned clip is cut to; a picture being recorded is no
+// larger than what it holds so far, and is given all.
 QRectF ClipWindow(const QPaintDevice& device)
 {
-    if (device.devType() == QInternal::Picture)
-        return kBeyondAnyDevice;
-    const qreal w = device.width(), h = device.height();
-    return QRectF(-w, -h, 3 * w, 3 * h);
+    return device.devType() == QInternal::Picture ? kBeyondAnyDevice : AroundSurface(device.width(), device.height());
 }
 
 // Device point (x, y) names pixel (x, y), which the brush takes in when the point

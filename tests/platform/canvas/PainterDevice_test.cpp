@@ -58,6 +58,11 @@ struct TPenCase {
 
 constexpr QRgb kGrey = 0xFF5A7896;
 
+struct TMapCase {
+    const char* Name;
+    QTransform Map;
+};
+
 const QRegion& TwoViews()
 {
     static const QRegion clip = QRegion(3, 2, 20, 30) + QRegion(26, 10, 15, 12);
@@ -235,10 +240,6 @@ TEST(PainterDevice, QtPaintsWithTheLastPenWhateverCameBetween)
 // wherever the map puts the device's pixels.
 TEST(PainterDevice, AClipRemovedFromAMappedPainterLetsAllThrough)
 {
-    struct TMapCase {
-        const char* Name;
-        QTransform Map;
-    };
     const TMapCase maps[] = {
         {"shrunk", QTransform::fromScale(0.25, 0.25)},
         {"grown and shifted", QTransform::fromScale(3, 2).translate(-40, -30)},
@@ -363,17 +364,13 @@ TEST(PainterDevice, AClipMappedFarBeyondTheDeviceLetsThroughOnlyWhatItCovers)
 // colour, as one pixel does, never translucent: a figure drawn twice looks as drawn once.
 TEST(PainterDevice, APenMappedNarrowerThanAPixelPaintsInItsColour)
 {
-    struct TThinMapCase {
-        const char* Name;
-        QTransform Map;
-    };
-    const TThinMapCase maps[] = {
+    const TMapCase maps[] = {
         {"shrunk", QTransform::fromScale(0.125, 0.125)},
         {"flattened and turned", QTransform().translate(48, 50).rotate(281.25).scale(7 / 32.0, 1 / 32.0)},
     };
     const TPen pen{RGB(0, 200, 80), 3, psSolid, pmCopy, true, pecRound};
     const TPoint zig[] = {{-200, -300}, {100, 200}, {300, -100}, {-300, 100}};
-    for (const TThinMapCase& m : maps) {
+    for (const TMapCase& m : maps) {
         QImage once(100, 100, QImage::Format_RGB32), twice = once;
         for (QImage* image : {&once, &twice}) {
             image->fill(kGrey);
